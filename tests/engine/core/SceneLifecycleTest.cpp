@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public ComponentOf<Probe> {
+public:
+    std::string label = "probe";
+    int valueSeenAtStart = -1;
+    int value = 0;
+
+protected:
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override {
+        valueSeenAtStart = value;
+        journal.push_back(label + ".Start");
+    }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+    void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+class Linker : public ComponentOf<Linker> {
+public:
+    Ref<GameObject> child;
+    Ref<Probe> probe;
+    Ref<GameObject> outside;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Scene scene;
+};
+
+Probe* MakeProbe(Scene&, const std::string& label, Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create(label, parent);
+    Probe* probe = object->AddComponent<Probe>();
+    probe->label = label;
+    return probe;
+}
+
+}  // namespace
+
+TEST_F(SceneTest, FrameOrderAndStartAfterBuilderSetsFields) {
+    GameObject* object = GameObject::Create("a");
+    journal.clear();
+    Probe* probe = object->AddComponent<Probe>();  // Awake/OnEnable run for "probe" at once
+    probe->label = "a";
+    probe->value = 42;  // set between instantiation and start
+    EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+    journal.clear();
+
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(probe->valueSeenAtStart, 42);
+
+    journal.clear();
+    scene.Tick(0.05f);  // two fixed steps are due (0.04 s), leaving 0.01 s in the accumulator
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, InstantiateRunsAwakeAndEnableOnlyWhenActive) {
+    Probe* probe = MakeProbe(scene, "tpl");
+    probe->gameObject()->SetActive(false);
+    journal.clear();
+    probe->gameObject()->SetActive(true);
+    probe->gameObject()->SetActive(false);
+    probe->gameObject()->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"tpl.OnEnable", "tpl.OnDisable", "tpl.OnEnable"}));
+
+    GameObject* inactive = GameObject::Create("off");
+    inactive->SetActive(false);
+    journal.clear();
+    auto* late = inactive->AddComponent<Probe>();
+    late->label = "off";
+    scene.Tick(0.016f);
+    journal.clear();
+    inactive->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"off.Awake", "off.OnEnable"}));
+}
+
+TEST_F(SceneTest, DestroyHappensAtTheEndOfTheFrameAndRefsEmpty) {
+    Probe* parent = MakeProbe(scene, "parent");
+    Probe* child = MakeProbe(scene, "child", parent->transform());
+    Ref<Probe> parentRef(parent);
+    Ref<GameObject> childRef(child->gameObject());
+    scene.Tick(0.016f);
+
+    journal.clear();
+    Destroy(parent->gameObject());
+    EXPECT_TRUE(parentRef);  // still there until the frame ends
+    scene.Tick(0.016f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    // Marked objects sit out the rest of their last frame.
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable", "parent.OnDestroy",
+                                                 "child.OnDestroy"}));
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, DelayedDestroyWaitsForItsTime) {
+    Probe* probe = MakeProbe(scene, "timed");
+    Ref<Probe> ref(probe);
+    Destroy(probe->gameObject(), 0.1f);
+    for (int i = 0; i < 5; ++i) scene.Tick(0.016f);
+    EXPECT_TRUE(ref);
+    for (int i = 0; i < 3; ++i) scene.Tick(0.016f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneTest, DisabledComponentGetsNoFrameCallsAndStartsWhenEnabled) {
+    Probe* probe = MakeProbe(scene, "p");
+    probe->SetEnabled(false);
+    journal.clear();
+    scene.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+    probe->SetEnabled(true);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal.front(), "p.OnEnable");
+    EXPECT_EQ(journal[1], "p.Start");
+}
+
+TEST_F(SceneTest, CloneRemapsReferencesInsideTheCopy) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    Probe* probe = child->AddComponent<Probe>();
+    probe->value = 7;
+    Linker* linker = root->AddComponent<Linker>();
+    linker->child = child;
+    linker->probe = probe;
+    linker->outside = outside;
+
+    GameObject* copy = Instantiate(root, Vector3(5, 0, 1), math::Euler(0, 90, 0));
+    auto* copiedLinker = copy->GetComponent<Linker>();
+    ASSERT_NE(copiedLinker, nullptr);
+    EXPECT_NE(copiedLinker->child.Get(), child);
+    EXPECT_EQ(copiedLinker->child.Get(), copy->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(copiedLinker->probe.Get(), copy->transform()->GetChild(0)->gameObject()->GetComponent<Probe>());
+    EXPECT_EQ(copiedLinker->probe->value, 7);
+    EXPECT_EQ(copiedLinker->outside.Get(), outside);
+    EXPECT_EQ(linker->child.Get(), child);  // the original is untouched
+    EXPECT_NEAR(copy->transform()->position().x, 5, 1e-5);
+    EXPECT_NEAR(copy->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(SceneTest, FindsActiveObjectsOnly) {
+    GameObject* a = GameObject::Create("a");
+    a->tag = "Enemy";
+    a->AddComponent<Probe>();
+    GameObject* b = GameObject::Create("b");
+    b->tag = "Enemy";
+    b->SetActive(false);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Enemy"), std::vector<GameObject*>{a});
+    EXPECT_EQ(FindObjectOfType<Probe>(), a->GetComponent<Probe>());
+    a->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(FindObjectOfType<Probe>(true), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+}
+
+TEST_F(SceneTest, WorldTransformThroughParents) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->transform()->SetLocalPosition({0, 0, 2});
+    EXPECT_NEAR(child->transform()->position().x, 12, 1e-4);
+    EXPECT_NEAR(child->transform()->position().z, 0, 1e-4);
+    child->transform()->SetParent(nullptr);
+    EXPECT_NEAR(child->transform()->position().x, 12, 1e-4);
+    EXPECT_NEAR(child->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+TEST_F(SceneTest, KeepAliveSurvivesAReset) {
+    GameObject* kept = GameObject::Create("kept");
+    kept->MarkKeepAlive();
+    Ref<GameObject> gone(GameObject::Create("gone"));
+    scene.DestroyAllExceptKeepAlive();
+    scene.Tick(0.016f);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(GameObject::Find("kept"), kept);
+}
