@@ -241,7 +241,7 @@ void Scene::ProcessDestruction(bool dueOnly) {
         for (auto& pending : pendingDestroy_) {
             Object* target = pending.target.Get();
             if (!target) continue;
-            if (dueOnly && pending.dueTime > clock_.time)
+            if (dueOnly && pending.dueTime > clock_.time + Clock::kDueTolerance)
                 later.push_back(pending);
             else
                 due.push_back(target);

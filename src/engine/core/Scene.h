@@ -151,7 +151,7 @@ private:
     std::vector<Component*> pendingStart_;
     struct PendingDestroy {
         Ref<Object> target;
-        float dueTime;
+        double dueTime;
     };
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;

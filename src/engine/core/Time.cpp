@@ -13,11 +13,11 @@ const Clock& CurrentClock() {
 
 float Time::time() {
     const Clock& c = CurrentClock();
-    return c.inFixedStep ? c.fixedTime : c.time;
+    return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
 float Time::deltaTime() { return CurrentClock().deltaTime; }
-float Time::fixedTime() { return CurrentClock().fixedTime; }
-float Time::realtimeSinceStartup() { return CurrentClock().realtimeSinceStartup; }
+float Time::fixedTime() { return static_cast<float>(CurrentClock().fixedTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(CurrentClock().realtimeSinceStartup); }
 std::int64_t Time::frameCount() { return CurrentClock().frameCount; }
 
 }  // namespace engine

@@ -123,7 +123,7 @@ void RoutineScheduler::ResumeFrame() {
         auto& promise = entry.handle.promise();
         switch (promise.wait) {
             case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return clock_.time >= entry.resumeAt;
+            case WaitKind::Seconds: return clock_.time + Clock::kDueTolerance >= entry.resumeAt;
             case WaitKind::Until: return !promise.until || promise.until();
             default: return false;
         }

@@ -110,7 +110,7 @@ private:
         std::shared_ptr<LifeToken> ownerToken;
         std::int64_t suspendedFrame = 0;
         std::uint64_t suspendedPass = 0;
-        float resumeAt = 0.0f;
+        double resumeAt = 0.0;
         bool running = false;
         bool finished = false;
     };

@@ -42,14 +42,14 @@ void TimedCalls::RunDue() {
             entries_[i].cancelled = true;
             continue;
         }
-        if (clock_.time < entries_[i].due) continue;
+        if (clock_.time + Clock::kDueTolerance < entries_[i].due) continue;
         if (entries_[i].repeatRate < 0)
             entries_[i].cancelled = true;
         else if (entries_[i].repeatRate > 0)
             entries_[i].due += entries_[i].repeatRate;
         else
             // A zero rate would fire without end in one frame; it fires once per frame instead.
-            entries_[i].due = clock_.time + 1e-6f;
+            entries_[i].due = clock_.time + Clock::kDueTolerance * 2;
         // The call may schedule more calls and so move the vector: copy what it needs first.
         Call call = entries_[i].call;
         auto* owner = static_cast<Component*>(entries_[i].ownerToken->target);

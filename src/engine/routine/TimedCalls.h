@@ -35,7 +35,7 @@ private:
         std::shared_ptr<LifeToken> ownerToken;
         std::string key;
         Call call;
-        float due;
+        double due;
         float repeatRate;
         bool cancelled = false;
     };

@@ -80,10 +80,11 @@ void TweenManager::Update(float dt) {
             const float used = std::min(tween.delay, step);
             tween.delay -= used;
             step -= used;
-            if (tween.delay > 0.0f) continue;
+            if (tween.delay > 0.0f || step <= 0.0f) continue;
         }
         tween.elapsed += step;
-        const float t = tween.duration <= 0.0f ? 1.0f : std::min(1.0f, tween.elapsed / tween.duration);
+        // The tolerance lets a tween timed in whole frames end on the frame it names.
+        const float t = tween.elapsed + 1e-5f >= tween.duration ? 1.0f : tween.elapsed / tween.duration;
         if (tween.apply) tween.apply(Eased(tween.ease, t));
         if (t >= 1.0f && !tween.dead) {
             tween.dead = true;
