@@ -116,9 +116,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions note that the class does not use the phase, and the scene stops
+    // calling it there; overrides must not call them.
+    virtual void Update() { unusedPhases_ |= 1u << 1; }
+    virtual void FixedUpdate() { unusedPhases_ |= 1u << 0; }
+    virtual void LateUpdate() { unusedPhases_ |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Transforms and pure data components opt out of the per-frame walk.
@@ -143,7 +145,9 @@ private:
     bool enableCalled_ = false;
     bool markedForDestroy_ = false;
     bool startQueued_ = false;
-    std::size_t frameIndex_ = static_cast<std::size_t>(-1);
+    unsigned unusedPhases_ = 0;
+    std::size_t phaseIndex_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                  static_cast<std::size_t>(-1)};
 };
 
 // Gives a component class its copy and type name: `class Mine : public ComponentOf<Mine>`.

@@ -70,10 +70,7 @@ void Scene::Attach(GameObject& owner, std::unique_ptr<Component> component) {
     c->gameObject_ = &owner;
     owner.components_.push_back(std::move(component));
     if (!IsLive()) return;
-    if (c->WantsFrameCalls()) {
-        c->frameIndex_ = frameComponents_.size();
-        frameComponents_.push_back(c);
-    }
+    ListInPhases(*c);
     if (!owner.activeInHierarchy_) return;
     c->awoken_ = true;
     c->Awake();
@@ -152,9 +149,7 @@ void Scene::ActivateCopied(GameObject& root) {
             GameObject* object = stack.back();
             stack.pop_back();
             for (auto& c : object->components_) {
-                if (!c->WantsFrameCalls()) continue;
-                c->frameIndex_ = frameComponents_.size();
-                frameComponents_.push_back(c.get());
+                ListInPhases(*c);
             }
             for (Transform* child : object->transform_->children()) stack.push_back(child->gameObject());
         }
@@ -276,11 +271,7 @@ void Scene::DestroyComponentNow(Component& c) {
         routines_->StopAll(c);
         timedCalls_->Cancel(c);
     }
-    if (c.frameIndex_ != kNotListed && c.frameIndex_ < frameComponents_.size() && frameComponents_[c.frameIndex_] == &c) {
-        frameComponents_[c.frameIndex_] = frameComponents_.back();
-        frameComponents_[c.frameIndex_]->frameIndex_ = c.frameIndex_;
-        frameComponents_.pop_back();
-    }
+    UnlistFromPhases(c);
     if (c.startQueued_) std::erase(pendingStart_, &c);
     std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &c; });
 }
@@ -310,12 +301,7 @@ void Scene::DestroyNow(GameObject& root) {
         for (auto& c : object->components_) {
             routines_->StopAll(*c);
             timedCalls_->Cancel(*c);
-            if (c->frameIndex_ != kNotListed && c->frameIndex_ < frameComponents_.size() &&
-                frameComponents_[c->frameIndex_] == c.get()) {
-                frameComponents_[c->frameIndex_] = frameComponents_.back();
-                frameComponents_[c->frameIndex_]->frameIndex_ = c->frameIndex_;
-                frameComponents_.pop_back();
-            }
+            UnlistFromPhases(*c);
             if (c->startQueued_) std::erase(pendingStart_, c.get());
         }
     }
@@ -349,14 +335,42 @@ void Scene::RunStarts() {
     }
 }
 
-template <class F>
-void Scene::ForEachFrameComponent(F&& call) {
-    const std::size_t count = frameComponents_.size();
-    for (std::size_t i = 0; i < count && i < frameComponents_.size(); ++i) {
-        Component* c = frameComponents_[i];
-        if (c->started_ && c->enableCalled_ && !c->markedForDestroy_ && c->gameObject_->activeInHierarchy_)
-            call(*c);
+void Scene::ListInPhases(Component& c) {
+    if (!c.WantsFrameCalls()) return;
+    for (int phase = 0; phase < 3; ++phase) {
+        if (c.unusedPhases_ & (1u << phase) || c.phaseIndex_[phase] != kNotListed) continue;
+        c.phaseIndex_[phase] = phases_[phase].size();
+        phases_[phase].push_back(&c);
     }
+}
+
+void Scene::UnlistFromPhase(Component& c, int phase) {
+    const std::size_t index = c.phaseIndex_[phase];
+    if (index == kNotListed) return;
+    std::vector<Component*>& list = phases_[phase];
+    list[index] = list.back();
+    list[index]->phaseIndex_[phase] = index;
+    list.pop_back();
+    c.phaseIndex_[phase] = kNotListed;
+}
+
+void Scene::UnlistFromPhases(Component& c) {
+    for (int phase = 0; phase < 3; ++phase) UnlistFromPhase(c, phase);
+}
+
+void Scene::RunPhase(int phase, void (Component::*method)()) {
+    std::vector<Component*>& list = phases_[phase];
+    std::vector<Component*> unused;
+    // Components added during the walk wait for the next frame; none are removed during it.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        // enableCalled_ already implies the object is active in the hierarchy.
+        if (!c->started_ || !c->enableCalled_ || c->markedForDestroy_) continue;
+        (c->*method)();
+        if (c->unusedPhases_ & (1u << phase)) unused.push_back(c);
+    }
+    for (Component* c : unused) UnlistFromPhase(*c, phase);
 }
 
 void Scene::Tick(float dt) {
@@ -374,7 +388,7 @@ void Scene::Tick(float dt) {
         clock_.inFixedStep = true;
         clock_.deltaTime = Clock::kFixedDeltaTime;
         clock_.fixedTime += Clock::kFixedDeltaTime;
-        ForEachFrameComponent([](Component& c) { c.FixedUpdate(); });
+        RunPhase(kFixedPhase, &Component::FixedUpdate);
         for (auto& system : systems_) system->PhysicsStep(Clock::kFixedDeltaTime);
         routines_->ResumeFixedStep();
         clock_.inFixedStep = false;
@@ -383,12 +397,12 @@ void Scene::Tick(float dt) {
 
     for (auto& system : systems_) system->Input();
     RunStarts();
-    ForEachFrameComponent([](Component& c) { c.Update(); });
+    RunPhase(kUpdatePhase, &Component::Update);
     routines_->ResumeFrame();
     timedCalls_->RunDue();
     tweens_->Update(dt);
     for (auto& system : systems_) system->Animate(dt);
-    ForEachFrameComponent([](Component& c) { c.LateUpdate(); });
+    RunPhase(kLatePhase, &Component::LateUpdate);
     for (auto& system : systems_) system->Draw();
     routines_->ResumeEndOfFrame();
     ProcessDestruction(true);

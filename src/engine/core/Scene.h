@@ -139,15 +139,20 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RunStarts();
-    template <class F>
-    void ForEachFrameComponent(F&& call);
+    enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
+    void ListInPhases(Component& component);
+    void UnlistFromPhase(Component& component, int phase);
+    void UnlistFromPhases(Component& component);
+    void RunPhase(int phase, void (Component::*method)());
     GameObject* CopyHierarchy(const GameObject& original, Transform* parent);
     void ActivateCopied(GameObject& object);
 
     SceneKind kind_;
     Clock clock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> frameComponents_;
+    // Per phase, the components that take part in it (those that turn out not to override
+    // the phase's method drop out after their first call).
+    std::vector<Component*> phases_[3];
     std::vector<Component*> pendingStart_;
     struct PendingDestroy {
         Ref<Object> target;
