@@ -14,25 +14,25 @@ namespace {
 volatile float sink = 0;
 
 class Spinner : public ComponentOf<Spinner> {
-public:
+  public:
     float angle = 0;
 
-protected:
+  protected:
     void Update() override { angle += 1.0f; }
     void FixedUpdate() override { sink = angle; }
 };
 
 class Counter : public ComponentOf<Counter> {
-public:
+  public:
     int count = 0;
 
-protected:
+  protected:
     void Update() override { ++count; }
     void LateUpdate() override { sink = static_cast<float>(count); }
 };
 
 class Idle : public ComponentOf<Idle> {
-protected:
+  protected:
     void Update() override { sink = 1.0f; }
 };
 

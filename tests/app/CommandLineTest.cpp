@@ -5,8 +5,8 @@
 using app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    const auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/z",
-                                     "--assets", "/a"});
+    const auto r = ParseCommandLine(
+        {"--headless", "--frames", "120", "--seed", "7", "--data-dir", "/tmp/z", "--assets", "/a"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -19,5 +19,6 @@ TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1x"}, {"--wat"}, {"--data-dir"},
     };
-    for (const auto& arguments : bad) EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0];
+    for (const auto& arguments : bad)
+        EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0];
 }

@@ -56,7 +56,9 @@ void Resources::SetRoot(fs::path root) {
     Unload();
 }
 
-const fs::path& Resources::Root() { return RootPath(); }
+const fs::path& Resources::Root() {
+    return RootPath();
+}
 
 std::optional<fs::path> Resources::ResolveText(std::string_view path) {
     if (!IsSafeResourcePath(path)) return std::nullopt;
@@ -83,8 +85,8 @@ std::vector<TextAsset> Resources::LoadAllText(std::string_view folder) {
     std::error_code error;
     if (!fs::is_directory(base, error)) return assets;
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(base, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(base, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
         if (it->is_regular_file() && IsTextFile(it->path())) files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
@@ -111,7 +113,9 @@ void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
     store.builders[std::move(path)] = std::move(builder);
 }
 
-bool Resources::HasTemplate(std::string_view path) { return Store().builders.count(path) > 0; }
+bool Resources::HasTemplate(std::string_view path) {
+    return Store().builders.count(path) > 0;
+}
 
 GameObject* Resources::Load(std::string_view path) {
     TemplateStore& store = Store();

@@ -27,7 +27,7 @@ struct TextAsset {
 };
 
 class Resources {
-public:
+  public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
 
     static void SetRoot(std::filesystem::path root);
@@ -71,7 +71,7 @@ public:
     // Drops loaded records and built templates (builders stay registered).
     static void Unload();
 
-private:
+  private:
     using RecordKey = std::pair<std::string, std::type_index>;
     static std::map<RecordKey, std::shared_ptr<void>>& RecordCache();
 };

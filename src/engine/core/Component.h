@@ -29,7 +29,7 @@ class Component;
 
 // Methods a component exposes by name, for timed calls by name and animation events.
 class MethodTable {
-public:
+  public:
     template <class C>
     MethodTable& Add(std::string name, void (C::*method)()) {
         entries_[std::move(name)] = [method](Component& c) { (static_cast<C&>(c).*method)(); };
@@ -40,12 +40,12 @@ public:
         return it == entries_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, std::function<void(Component&)>> entries_;
 };
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // Copies the derived class's fields only; ownership and lifecycle state start fresh.
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
@@ -78,12 +78,13 @@ public:
     void InvokeRepeating(std::string_view method, float delay, float repeatRate);
     template <class C>
     void Invoke(void (C::*method)(), float delay) {
-        ScheduleCall(MemberKey(method), [method](Component& c) { (static_cast<C&>(c).*method)(); }, delay, -1);
+        ScheduleCall(
+            MemberKey(method), [method](Component& c) { (static_cast<C&>(c).*method)(); }, delay, -1);
     }
     template <class C>
     void InvokeRepeating(void (C::*method)(), float delay, float repeatRate) {
-        ScheduleCall(MemberKey(method), [method](Component& c) { (static_cast<C&>(c).*method)(); }, delay,
-                     repeatRate);
+        ScheduleCall(
+            MemberKey(method), [method](Component& c) { (static_cast<C&>(c).*method)(); }, delay, repeatRate);
     }
     template <class C>
     void CancelInvoke(void (C::*method)()) {
@@ -112,7 +113,7 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -126,7 +127,7 @@ protected:
     // Transforms and pure data components opt out of the per-frame walk.
     virtual bool WantsFrameCalls() const { return true; }
 
-private:
+  private:
     friend class Scene;
     friend class GameObject;
 
@@ -153,7 +154,7 @@ private:
 // Gives a component class its copy and type name: `class Mine : public ComponentOf<Mine>`.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
@@ -164,7 +165,7 @@ public:
         return name.c_str();
     }
 
-private:
+  private:
     static std::string Demangle(const char* mangled);
 };
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string objectName, Scene* scene) : scene_(scene) { name = std::move(objectName); }
+GameObject::GameObject(std::string objectName, Scene* scene) : scene_(scene) {
+    name = std::move(objectName);
+}
 
 GameObject::~GameObject() = default;
 
@@ -18,7 +20,9 @@ GameObject* GameObject::Create(std::string objectName, Transform* parent) {
     return target->CreateObject(std::move(objectName), parent);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) { scene_->Attach(*this, std::move(component)); }
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    scene_->Attach(*this, std::move(component));
+}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
@@ -30,7 +34,8 @@ void GameObject::SetActive(bool value) {
 void GameObject::SendMessage(std::string_view method) {
     // Copied first: a handler may add components.
     std::vector<Component*> targets;
-    for (const auto& c : components_) targets.push_back(c.get());
+    for (const auto& c : components_)
+        targets.push_back(c.get());
     for (Component* c : targets)
         if (!c->markedForDestroy_) c->CallMethod(method);
 }

@@ -13,7 +13,7 @@
 namespace engine {
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an object under `parent` (in the parent's scene) or at the top of the scene new
     // objects go to: the current scene, or the template store while a template is being built.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
@@ -92,7 +92,7 @@ public:
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     GameObject(std::string name, Scene* scene);
@@ -101,7 +101,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) found.push_back(t);
+        for (auto* t : GetComponents<T>())
+            found.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject()->CollectInChildren(found, includeInactive);
     }

@@ -19,7 +19,8 @@ void HeadlessRunner::One() {
 }
 
 void HeadlessRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) One();
+    for (int i = 0; i < count; ++i)
+        One();
 }
 
 void HeadlessRunner::Seconds(float seconds) {

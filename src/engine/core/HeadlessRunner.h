@@ -10,7 +10,7 @@
 namespace engine {
 
 class HeadlessRunner {
-public:
+  public:
     static constexpr float kDefaultFrameTime = 1.0f / 60.0f;
 
     explicit HeadlessRunner(Scene& scene, float frameTime = kDefaultFrameTime, std::uint32_t seed = 1);
@@ -25,7 +25,7 @@ public:
     std::int64_t FramesRun() const { return framesRun_; }
     float FrameTime() const { return frameTime_; }
 
-private:
+  private:
     void One();
 
     Scene& scene_;

@@ -29,20 +29,31 @@ Log::Sink& CurrentSink() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            break;
     }
     return "";
 }
 
 }  // namespace
 
-void Log::SetLevel(LogLevel level) { CurrentLevel() = level; }
-LogLevel Log::Level() { return CurrentLevel(); }
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::SetLevel(LogLevel level) {
+    CurrentLevel() = level;
+}
+LogLevel Log::Level() {
+    return CurrentLevel();
+}
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 void Log::Emit(LogLevel level, std::string_view line) {
     if (CurrentSink()) {

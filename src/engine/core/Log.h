@@ -11,7 +11,7 @@ namespace engine {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void SetLevel(LogLevel level);
@@ -21,15 +21,23 @@ public:
     static void SetSink(Sink sink);
 
     template <class... Args>
-    static void Debug(const Args&... args) { Write(LogLevel::Debug, args...); }
+    static void Debug(const Args&... args) {
+        Write(LogLevel::Debug, args...);
+    }
     template <class... Args>
-    static void Info(const Args&... args) { Write(LogLevel::Info, args...); }
+    static void Info(const Args&... args) {
+        Write(LogLevel::Info, args...);
+    }
     template <class... Args>
-    static void Warning(const Args&... args) { Write(LogLevel::Warning, args...); }
+    static void Warning(const Args&... args) {
+        Write(LogLevel::Warning, args...);
+    }
     template <class... Args>
-    static void Error(const Args&... args) { Write(LogLevel::Error, args...); }
+    static void Error(const Args&... args) {
+        Write(LogLevel::Error, args...);
+    }
 
-private:
+  private:
     template <class... Args>
     static void Write(LogLevel level, const Args&... args) {
         if (!Enabled(level)) return;

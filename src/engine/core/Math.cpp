@@ -36,7 +36,9 @@ Color Lerp(const Color& a, const Color& b, float t) {
 
 namespace math {
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     const float length = glm::length(axis);
@@ -129,7 +131,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
@@ -137,16 +141,28 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
-float Magnitude(const Vector3& v) { return glm::length(v); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+float Magnitude(const Vector3& v) {
+    return glm::length(v);
+}
 Vector3 Normalized(const Vector3& v) {
     const float length = glm::length(v);
     return length < kEpsilon ? Vector3(0) : v / length;
 }
-Vector3 Horizontal(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+Vector3 Horizontal(const Vector3& v) {
+    return {v.x, 0.0f, v.z};
+}
 
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     Matrix4 m = glm::mat4_cast(rotation);

@@ -31,13 +31,21 @@ namespace math {
 
 constexpr float kEpsilon = 1e-5f;
 
-inline Vector3 Up() { return {0, 1, 0}; }
-inline Vector3 Forward() { return {0, 0, 1}; }
-inline Vector3 Right() { return {1, 0, 0}; }
+inline Vector3 Up() {
+    return {0, 1, 0};
+}
+inline Vector3 Forward() {
+    return {0, 0, 1};
+}
+inline Vector3 Right() {
+    return {1, 0, 0};
+}
 
 Quaternion Identity();
 Quaternion Euler(float x, float y, float z);
-inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
+inline Quaternion Euler(const Vector3& e) {
+    return Euler(e.x, e.y, e.z);
+}
 Quaternion AngleAxis(float degrees, const Vector3& axis);
 // Reads back the Z-X-Y decomposition with each angle in [0, 360).
 Vector3 EulerAngles(const Quaternion& q);

@@ -13,10 +13,10 @@ std::int32_t NextInstanceId() {
 Object::Object() : instanceId_(NextInstanceId()), token_(std::make_shared<LifeToken>(LifeToken{this})) {}
 
 Object::Object(const Object& other)
-    : name(other.name),
-      instanceId_(NextInstanceId()),
-      token_(std::make_shared<LifeToken>(LifeToken{this})) {}
+    : name(other.name), instanceId_(NextInstanceId()), token_(std::make_shared<LifeToken>(LifeToken{this})) {}
 
-Object::~Object() { token_->target = nullptr; }
+Object::~Object() {
+    token_->target = nullptr;
+}
 
 }  // namespace engine

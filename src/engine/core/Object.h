@@ -15,7 +15,7 @@ struct LifeToken {
 };
 
 class Object {
-public:
+  public:
     Object();
     // A copy is a new object: new identity and token, same name.
     Object(const Object& other);
@@ -27,7 +27,7 @@ public:
 
     std::string name;
 
-private:
+  private:
     std::int32_t instanceId_;
     std::shared_ptr<LifeToken> token_;
 };

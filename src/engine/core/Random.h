@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     // [min, max) for integers; min when max <= min.
     static int Range(int min, int max);

@@ -13,7 +13,9 @@ CloneContext::~CloneContext() {
     if (!outer_) current = nullptr;
 }
 
-CloneContext* CloneContext::Current() { return current; }
+CloneContext* CloneContext::Current() {
+    return current;
+}
 
 void CloneContext::Remap() {
     for (RefBase* ref : refs_) {
@@ -24,4 +26,3 @@ void CloneContext::Remap() {
 }
 
 }  // namespace engine
-

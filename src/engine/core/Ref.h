@@ -16,7 +16,7 @@ class RefBase;
 
 // Active while Instantiate copies a hierarchy (one per thread, nested copies share the outer).
 class CloneContext {
-public:
+  public:
     CloneContext();
     ~CloneContext();
     CloneContext(const CloneContext&) = delete;
@@ -28,14 +28,14 @@ public:
     // Points every tracked reference whose target was copied at the copy.
     void Remap();
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> copies_;
     std::vector<RefBase*> refs_;
     CloneContext* outer_;
 };
 
 class RefBase {
-public:
+  public:
     RefBase() = default;
     explicit RefBase(const Object* target) : token_(target ? target->Token() : nullptr) {}
     RefBase(const RefBase& other) : token_(other.token_) {
@@ -47,13 +47,13 @@ public:
     void Reset() { token_.reset(); }
     void Retarget(const Object* target) { token_ = target ? target->Token() : nullptr; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
 };
 
 template <class T>
 class Ref : public RefBase {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : RefBase(target) {}

@@ -24,7 +24,8 @@ Scene::Scene(SceneKind kind)
 
 Scene::~Scene() {
     closing_ = true;
-    for (auto& system : systems_) system->SceneClosing();
+    for (auto& system : systems_)
+        system->SceneClosing();
     // Objects go first so their OnDisable/OnDestroy still find the systems and schedulers.
     for (auto& object : objects_)
         if (!object->transform_->parent()) Destroy(object.get());
@@ -38,14 +39,22 @@ Scene::~Scene() {
     if (creationTarget == this) creationTarget = nullptr;
 }
 
-Scene* Scene::Current() { return currentScene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
 void Scene::MakeCurrent() {
     if (IsLive()) currentScene = this;
 }
-Scene* Scene::CreationTarget() { return creationTarget ? creationTarget : currentScene; }
+Scene* Scene::CreationTarget() {
+    return creationTarget ? creationTarget : currentScene;
+}
 
-Scene::CreationScope::CreationScope(Scene& target) : previous_(creationTarget) { creationTarget = &target; }
-Scene::CreationScope::~CreationScope() { creationTarget = previous_; }
+Scene::CreationScope::CreationScope(Scene& target) : previous_(creationTarget) {
+    creationTarget = &target;
+}
+Scene::CreationScope::~CreationScope() {
+    creationTarget = previous_;
+}
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), this));
@@ -99,7 +108,8 @@ void Scene::RefreshActive(GameObject& object, bool parentActive) {
     object.activeInHierarchy_ = now;
     if (IsLive()) {
         std::vector<Component*> components;
-        for (auto& c : object.components_) components.push_back(c.get());
+        for (auto& c : object.components_)
+            components.push_back(c.get());
         for (Component* c : components) {
             if (c->markedForDestroy_) continue;
             if (object.activeInHierarchy_) {
@@ -115,7 +125,8 @@ void Scene::RefreshActive(GameObject& object, bool parentActive) {
         }
     }
     const std::vector<Transform*> children = object.transform_->children();
-    for (Transform* child : children) RefreshActive(*child->gameObject(), object.activeInHierarchy_);
+    for (Transform* child : children)
+        RefreshActive(*child->gameObject(), object.activeInHierarchy_);
 }
 
 GameObject* Scene::CopyHierarchy(const GameObject& original, Transform* parent) {
@@ -138,7 +149,8 @@ GameObject* Scene::CopyHierarchy(const GameObject& original, Transform* parent) 
         context->Map(&source, clone.get());
         copy->components_.push_back(std::move(clone));
     }
-    for (Transform* child : original.transform_->children()) CopyHierarchy(*child->gameObject(), copy->transform_);
+    for (Transform* child : original.transform_->children())
+        CopyHierarchy(*child->gameObject(), copy->transform_);
     return copy;
 }
 
@@ -151,7 +163,8 @@ void Scene::ActivateCopied(GameObject& root) {
             for (auto& c : object->components_) {
                 ListInPhases(*c);
             }
-            for (Transform* child : object->transform_->children()) stack.push_back(child->gameObject());
+            for (Transform* child : object->transform_->children())
+                stack.push_back(child->gameObject());
         }
     }
     const Transform* parent = root.transform_->parent();
@@ -163,7 +176,8 @@ void Scene::ActivateCopied(GameObject& root) {
             stack.pop_back();
             const Transform* up = object->transform_->parent();
             object->activeInHierarchy_ = object->activeSelf_ && (!up || up->gameObject()->activeInHierarchy_);
-            for (Transform* child : object->transform_->children()) stack.push_back(child->gameObject());
+            for (Transform* child : object->transform_->children())
+                stack.push_back(child->gameObject());
         }
         return;
     }
@@ -198,8 +212,10 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
 
 void Scene::MarkSubtree(GameObject& object) {
     object.markedForDestroy_ = true;
-    for (auto& c : object.components_) c->markedForDestroy_ = true;
-    for (Transform* child : object.transform_->children()) MarkSubtree(*child->gameObject());
+    for (auto& c : object.components_)
+        c->markedForDestroy_ = true;
+    for (Transform* child : object.transform_->children())
+        MarkSubtree(*child->gameObject());
 }
 
 void Scene::Destroy(Object* object, float delay) {
@@ -251,7 +267,8 @@ void Scene::ProcessDestruction(bool dueOnly) {
                 c->markedForDestroy_ = true;
         }
         std::vector<RefBase> refs;
-        for (Object* target : due) refs.emplace_back(target);
+        for (Object* target : due)
+            refs.emplace_back(target);
         for (auto& ref : refs) {
             Object* target = ref.Raw();
             if (!target) continue;  // went with an ancestor
@@ -280,13 +297,15 @@ void Scene::DestroyNow(GameObject& root) {
     auto collect = [&root] {
         std::vector<GameObject*> subtree{&root};
         for (std::size_t i = 0; i < subtree.size(); ++i)
-            for (Transform* child : subtree[i]->transform_->children()) subtree.push_back(child->gameObject());
+            for (Transform* child : subtree[i]->transform_->children())
+                subtree.push_back(child->gameObject());
         return subtree;
     };
     if (IsLive()) {
         const std::vector<GameObject*> subtree = collect();
         for (GameObject* object : subtree)
-            for (auto& c : object->components_) DisableComponent(*c);
+            for (auto& c : object->components_)
+                DisableComponent(*c);
         for (GameObject* object : subtree)
             for (auto& c : object->components_)
                 if (c->awoken_) {
@@ -355,7 +374,8 @@ void Scene::UnlistFromPhase(Component& c, int phase) {
 }
 
 void Scene::UnlistFromPhases(Component& c) {
-    for (int phase = 0; phase < 3; ++phase) UnlistFromPhase(c, phase);
+    for (int phase = 0; phase < 3; ++phase)
+        UnlistFromPhase(c, phase);
 }
 
 void Scene::RunPhase(int phase, void (Component::*method)()) {
@@ -370,7 +390,8 @@ void Scene::RunPhase(int phase, void (Component::*method)()) {
         (c->*method)();
         if (c->unusedPhases_ & (1u << phase)) unused.push_back(c);
     }
-    for (Component* c : unused) UnlistFromPhase(*c, phase);
+    for (Component* c : unused)
+        UnlistFromPhase(*c, phase);
 }
 
 void Scene::Tick(float dt) {
@@ -389,34 +410,40 @@ void Scene::Tick(float dt) {
         clock_.deltaTime = Clock::kFixedDeltaTime;
         clock_.fixedTime += Clock::kFixedDeltaTime;
         RunPhase(kFixedPhase, &Component::FixedUpdate);
-        for (auto& system : systems_) system->PhysicsStep(Clock::kFixedDeltaTime);
+        for (auto& system : systems_)
+            system->PhysicsStep(Clock::kFixedDeltaTime);
         routines_->ResumeFixedStep();
         clock_.inFixedStep = false;
     }
     clock_.deltaTime = dt;
 
-    for (auto& system : systems_) system->Input();
+    for (auto& system : systems_)
+        system->Input();
     RunStarts();
     RunPhase(kUpdatePhase, &Component::Update);
     routines_->ResumeFrame();
     timedCalls_->RunDue();
     tweens_->Update(dt);
-    for (auto& system : systems_) system->Animate(dt);
+    for (auto& system : systems_)
+        system->Animate(dt);
     RunPhase(kLatePhase, &Component::LateUpdate);
-    for (auto& system : systems_) system->Draw();
+    for (auto& system : systems_)
+        system->Draw();
     routines_->ResumeEndOfFrame();
     ProcessDestruction(true);
 }
 
 GameObject* Scene::FindByName(std::string_view name) const {
     for (const auto& object : objects_)
-        if (object->activeInHierarchy_ && !object->markedForDestroy_ && object->name == name) return object.get();
+        if (object->activeInHierarchy_ && !object->markedForDestroy_ && object->name == name)
+            return object.get();
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const auto& object : objects_)
-        if (object->activeInHierarchy_ && !object->markedForDestroy_ && object->tag == tag) return object.get();
+        if (object->activeInHierarchy_ && !object->markedForDestroy_ && object->tag == tag)
+            return object.get();
     return nullptr;
 }
 
@@ -440,7 +467,8 @@ void Scene::SendApplicationPause(bool paused) {
     for (const auto& object : objects_)
         for (const auto& c : object->components_)
             if (c->isActiveAndEnabled()) targets.push_back(c.get());
-    for (Component* c : targets) c->OnApplicationPause(paused);
+    for (Component* c : targets)
+        c->OnApplicationPause(paused);
 }
 
 void Scene::SendApplicationQuit() {
@@ -448,7 +476,8 @@ void Scene::SendApplicationQuit() {
     for (const auto& object : objects_)
         for (const auto& c : object->components_)
             if (c->isActiveAndEnabled()) targets.push_back(c.get());
-    for (Component* c : targets) c->OnApplicationQuit();
+    for (Component* c : targets)
+        c->OnApplicationQuit();
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {

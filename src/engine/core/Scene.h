@@ -22,7 +22,7 @@ class TimedCalls;
 class TweenManager;
 
 class SceneSystem {
-public:
+  public:
     virtual ~SceneSystem() = default;
     // Lower runs first within a phase.
     virtual int Order() const { return 0; }
@@ -37,7 +37,7 @@ public:
 enum class SceneKind { Live, TemplateStore };
 
 class Scene {
-public:
+  public:
     explicit Scene(SceneKind kind = SceneKind::Live);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -50,13 +50,13 @@ public:
     // store while a template is being built.
     static Scene* CreationTarget();
     class CreationScope {
-    public:
+      public:
         explicit CreationScope(Scene& target);
         ~CreationScope();
         CreationScope(const CreationScope&) = delete;
         CreationScope& operator=(const CreationScope&) = delete;
 
-    private:
+      private:
         Scene* previous_;
     };
 
@@ -89,7 +89,8 @@ public:
         std::vector<T*> found;
         for (const auto& object : objects_) {
             if (object->markedForDestroy_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-            for (T* c : object->GetComponents<T>()) found.push_back(c);
+            for (T* c : object->GetComponents<T>())
+                found.push_back(c);
         }
         return found;
     }
@@ -124,7 +125,7 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

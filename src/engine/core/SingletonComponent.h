@@ -10,13 +10,13 @@ namespace engine {
 
 template <class T>
 class SingletonComponent : public ComponentOf<T> {
-public:
+  public:
     static T* Inst() {
         if (T* registered = _instance.Get()) return registered;
         return FindObjectOfType<T>();
     }
 
-protected:
+  protected:
     // Registration runs at creation; a derived class that overrides Awake and does not call
     // this base never registers.
     void Awake() override {

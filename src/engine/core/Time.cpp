@@ -15,9 +15,17 @@ float Time::time() {
     const Clock& c = CurrentClock();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
-float Time::deltaTime() { return CurrentClock().deltaTime; }
-float Time::fixedTime() { return static_cast<float>(CurrentClock().fixedTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(CurrentClock().realtimeSinceStartup); }
-std::int64_t Time::frameCount() { return CurrentClock().frameCount; }
+float Time::deltaTime() {
+    return CurrentClock().deltaTime;
+}
+float Time::fixedTime() {
+    return static_cast<float>(CurrentClock().fixedTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(CurrentClock().realtimeSinceStartup);
+}
+std::int64_t Time::frameCount() {
+    return CurrentClock().frameCount;
+}
 
 }  // namespace engine

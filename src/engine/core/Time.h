@@ -25,7 +25,7 @@ struct Clock {
 };
 
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float fixedDeltaTime() { return Clock::kFixedDeltaTime; }

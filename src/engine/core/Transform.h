@@ -10,7 +10,7 @@
 namespace engine {
 
 class Transform final : public ComponentOf<Transform> {
-public:
+  public:
     Transform() = default;
     // A copied transform keeps its local values; the hierarchy links are rebuilt by the copier.
     Transform(const Transform& other)
@@ -47,9 +47,7 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-    Vector3 InverseTransformDirection(const Vector3& world) const {
-        return glm::inverse(rotation()) * world;
-    }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
 
     void Translate(const Vector3& delta) { SetPosition(position() + delta); }
     void Rotate(const Vector3& eulerDegrees) { SetLocalRotation(localRotation_ * math::Euler(eulerDegrees)); }
@@ -69,10 +67,10 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-protected:
+  protected:
     bool WantsFrameCalls() const override { return false; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 

@@ -18,7 +18,9 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& entry : entries_)
@@ -113,8 +115,7 @@ void RoutineScheduler::Pass(Due&& due) {
         }
         if (due(entry)) Advance(entry);
     }
-    if (depth_ == 0)
-        std::erase_if(entries_, [](const auto& e) { return e->finished && !e->running; });
+    if (depth_ == 0) std::erase_if(entries_, [](const auto& e) { return e->finished && !e->running; });
 }
 
 void RoutineScheduler::ResumeFrame() {
@@ -122,10 +123,14 @@ void RoutineScheduler::ResumeFrame() {
         if (entry.suspendedFrame >= clock_.frameCount) return false;
         auto& promise = entry.handle.promise();
         switch (promise.wait) {
-            case WaitKind::NextFrame: return true;
-            case WaitKind::Seconds: return clock_.time + Clock::kDueTolerance >= entry.resumeAt;
-            case WaitKind::Until: return !promise.until || promise.until();
-            default: return false;
+            case WaitKind::NextFrame:
+                return true;
+            case WaitKind::Seconds:
+                return clock_.time + Clock::kDueTolerance >= entry.resumeAt;
+            case WaitKind::Until:
+                return !promise.until || promise.until();
+            default:
+                return false;
         }
     });
 }

@@ -22,13 +22,15 @@ class Component;
 enum class WaitKind { NextFrame, Seconds, Until, FixedStep, EndOfFrame };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::NextFrame;
         float seconds = 0.0f;
         std::function<bool()> until;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -48,7 +50,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -75,17 +77,25 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resumes in the first frame whose time is at least `seconds` later (never the same frame).
-inline detail::WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
-inline detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0f, {}}; }
-inline detail::WaitAwaiter WaitForEndOfFrame() { return {WaitKind::EndOfFrame, 0.0f, {}}; }
-inline detail::WaitAwaiter WaitForFixedUpdate() { return {WaitKind::FixedStep, 0.0f, {}}; }
+inline detail::WaitAwaiter WaitForSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds, {}};
+}
+inline detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0.0f, {}};
+}
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return {WaitKind::EndOfFrame, 0.0f, {}};
+}
+inline detail::WaitAwaiter WaitForFixedUpdate() {
+    return {WaitKind::FixedStep, 0.0f, {}};
+}
 // Checked once per frame from the next frame on.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0.0f, std::move(condition)};
 }
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -102,7 +112,7 @@ public:
     void ResumeEndOfFrame();
     void Clear();
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Routine::Handle handle;

@@ -7,9 +7,8 @@
 namespace engine {
 
 void TimedCalls::Schedule(Component& owner, std::string key, Call call, float delay, float repeatRate) {
-    entries_.push_back(
-        Entry{&owner, owner.Token(), std::move(key), std::move(call), clock_.time + std::max(0.0f, delay),
-              repeatRate});
+    entries_.push_back(Entry{&owner, owner.Token(), std::move(key), std::move(call),
+                             clock_.time + std::max(0.0f, delay), repeatRate});
 }
 
 void TimedCalls::Cancel(const Component& owner) {
@@ -23,8 +22,9 @@ void TimedCalls::Cancel(const Component& owner, std::string_view key) {
 }
 
 bool TimedCalls::IsPending(const Component& owner) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.owner == &owner && !e.cancelled && e.ownerToken->target; });
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.owner == &owner && !e.cancelled && e.ownerToken->target;
+    });
 }
 
 bool TimedCalls::IsPending(const Component& owner, std::string_view key) const {

@@ -16,7 +16,7 @@ namespace engine {
 class Component;
 
 class TimedCalls {
-public:
+  public:
     using Call = std::function<void(Component&)>;
     explicit TimedCalls(const Clock& clock) : clock_(clock) {}
 
@@ -29,7 +29,7 @@ public:
     void RunDue();
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         const Component* owner;
         std::shared_ptr<LifeToken> ownerToken;

@@ -8,10 +8,14 @@ namespace engine {
 namespace {
 float Eased(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
         case Ease::OutBack: {
             const float s = 1.70158f;
             const float u = t - 1.0f;
@@ -117,7 +121,9 @@ void TweenHandle::Resume() {
     if (auto* data = manager_->Find(id_)) data->paused = false;
 }
 
-bool TweenHandle::IsActive() const { return manager_ && manager_->Find(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return manager_ && manager_->Find(id_) != nullptr;
+}
 
 bool TweenHandle::IsPaused() const {
     if (!manager_) return false;
@@ -160,7 +166,8 @@ TweenHandle Vector(const Vector3& from, const Vector3& to, float duration,
                    std::function<void(const Vector3&)> onUpdate) {
     return Scene::Current()->tweens().Vector(from, to, duration, std::move(onUpdate));
 }
-TweenHandle Colour(const Color& from, const Color& to, float duration, std::function<void(const Color&)> onUpdate) {
+TweenHandle Colour(const Color& from, const Color& to, float duration,
+                   std::function<void(const Color&)> onUpdate) {
     return Scene::Current()->tweens().Colour(from, to, duration, std::move(onUpdate));
 }
 TweenHandle Delay(float seconds, std::function<void()> onComplete) {

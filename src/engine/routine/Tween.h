@@ -19,7 +19,7 @@ class TweenManager;
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutBack };
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     TweenHandle(TweenManager* manager, std::uint64_t id) : manager_(manager), id_(id) {}
 
@@ -36,13 +36,13 @@ public:
     TweenHandle& SetOwner(const Object* owner);
     TweenHandle& OnComplete(std::function<void()> callback);
 
-private:
+  private:
     TweenManager* manager_ = nullptr;
     std::uint64_t id_ = 0;
 };
 
 class TweenManager {
-public:
+  public:
     explicit TweenManager(const Clock& clock) : clock_(clock) {}
 
     TweenHandle Float(float from, float to, float duration, std::function<void(float)> onUpdate);
@@ -57,7 +57,7 @@ public:
     std::size_t ActiveCount() const;
     void Clear() { tweens_.clear(); }
 
-private:
+  private:
     friend class TweenHandle;
     struct Data {
         std::uint64_t id;
@@ -87,7 +87,8 @@ namespace Tween {
 TweenHandle Float(float from, float to, float duration, std::function<void(float)> onUpdate);
 TweenHandle Vector(const Vector3& from, const Vector3& to, float duration,
                    std::function<void(const Vector3&)> onUpdate);
-TweenHandle Colour(const Color& from, const Color& to, float duration, std::function<void(const Color&)> onUpdate);
+TweenHandle Colour(const Color& from, const Color& to, float duration,
+                   std::function<void(const Color&)> onUpdate);
 TweenHandle Delay(float seconds, std::function<void()> onComplete);
 }  // namespace Tween
 

@@ -32,10 +32,11 @@ TEST(Math, EulerAnglesReadBackInRange) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{0, -90, 0}, {0, 270, 0}}, {{0, 450, 0}, {0, 90, 0}},  {{30, 45, 60}, {30, 45, 60}},
+        {{0, -90, 0}, {0, 270, 0}}, {{0, 450, 0}, {0, 90, 0}},    {{30, 45, 60}, {30, 45, 60}},
         {{90, 0, 0}, {90, 0, 0}},   {{-30, 10, 0}, {330, 10, 0}}, {{0, 0, 0}, {0, 0, 0}},
     };
-    for (const auto& c : cases) ExpectNear(math::EulerAngles(math::Euler(c.in)), c.out, 0.05f);
+    for (const auto& c : cases)
+        ExpectNear(math::EulerAngles(math::Euler(c.in)), c.out, 0.05f);
 }
 
 TEST(Math, LookRotationFacesTheDirection) {

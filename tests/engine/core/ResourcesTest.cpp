@@ -21,16 +21,17 @@ void from_json(const nlohmann::json& j, GunRecord& r) {
 }
 
 class Damage : public ComponentOf<Damage> {
-public:
+  public:
     float amount = 1;
     Ref<GameObject> muzzle;
 };
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("zandrel-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("zandrel-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         Write("Data/Level/Level_1_Default.txt", "one");
         Write("Data/Level/Level_2_Reverse.txt", "two");

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Worker : public ComponentOf<Worker> {
-public:
+  public:
     std::vector<std::pair<int, float>> marks;  // (step, scene time)
     int ticks = 0;
     bool flag = false;
@@ -51,10 +51,11 @@ public:
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Worker* MakeWorker() { return GameObject::Create("worker")->AddComponent<Worker>(); }
     void Frames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) scene.Tick(dt);
+        for (int i = 0; i < n; ++i)
+            scene.Tick(dt);
     }
     Scene scene;
 };
@@ -139,9 +140,9 @@ TEST_F(RoutineTest, TweenTimingDelayAndKillFromCallback) {
     Worker* worker = MakeWorker();
     std::vector<float> values;
     bool completed = false;
-    Tween::Float(0, 10, 0.1f, [&](float v) { values.push_back(v); })
-        .SetDelay(0.04f)
-        .OnComplete([&] { completed = true; });
+    Tween::Float(0, 10, 0.1f, [&](float v) { values.push_back(v); }).SetDelay(0.04f).OnComplete([&] {
+        completed = true;
+    });
     Frames(1);
     EXPECT_TRUE(values.empty());
     Frames(1);  // delay used up

@@ -12,12 +12,12 @@ namespace {
 std::vector<std::string> journal;
 
 class Probe : public ComponentOf<Probe> {
-public:
+  public:
     std::string label = "probe";
     int valueSeenAtStart = -1;
     int value = 0;
 
-protected:
+  protected:
     void Awake() override { journal.push_back(label + ".Awake"); }
     void OnEnable() override { journal.push_back(label + ".OnEnable"); }
     void Start() override {
@@ -32,14 +32,14 @@ protected:
 };
 
 class Linker : public ComponentOf<Linker> {
-public:
+  public:
     Ref<GameObject> child;
     Ref<Probe> probe;
     Ref<GameObject> outside;
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     Scene scene;
 };
@@ -68,7 +68,8 @@ TEST_F(SceneTest, FrameOrderAndStartAfterBuilderSetsFields) {
 
     journal.clear();
     scene.Tick(0.05f);  // two fixed steps are due (0.04 s), leaving 0.01 s in the accumulator
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(SceneTest, InstantiateRunsAwakeAndEnableOnlyWhenActive) {
@@ -114,9 +115,11 @@ TEST_F(SceneTest, DelayedDestroyWaitsForItsTime) {
     Probe* probe = MakeProbe(scene, "timed");
     Ref<Probe> ref(probe);
     Destroy(probe->gameObject(), 0.1f);
-    for (int i = 0; i < 5; ++i) scene.Tick(0.016f);
+    for (int i = 0; i < 5; ++i)
+        scene.Tick(0.016f);
     EXPECT_TRUE(ref);
-    for (int i = 0; i < 3; ++i) scene.Tick(0.016f);
+    for (int i = 0; i < 3; ++i)
+        scene.Tick(0.016f);
     EXPECT_FALSE(ref);
 }
 
