@@ -1,0 +1,15 @@
+#pragma once
+// Menu feedback and the jingles of the level's end and of the shop and selection screens.
+#include "soundgen/Clip.h"
+
+namespace soundgen {
+
+Clip makeClick();
+Clip makeMissionComplete();
+Clip makeMissionFailed();
+Clip makeGunUpgrade();
+Clip makePlayerUpgrade();
+Clip makeGunEquip();
+Clip makeDailyRewardCollect();
+
+}  // namespace soundgen

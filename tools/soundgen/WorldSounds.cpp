@@ -1,0 +1,74 @@
+#include "soundgen/WorldSounds.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "soundgen/EffectKit.h"
+#include "soundgen/Envelope.h"
+#include "soundgen/Filters.h"
+#include "soundgen/Oscillator.h"
+
+namespace soundgen {
+
+Clip makeCoinCollect() {
+    // E major arpeggio climbing into the top octave: bright and over in a blink.
+    static constexpr std::array<double, 4> kNotes{1318.5, 1661.2, 1975.5, 2637.0};
+    constexpr double kStep = 0.045;
+    std::vector<float> out;
+    for (std::size_t i = 0; i + 1 < kNotes.size(); ++i)
+        mixAt(out, blip(kNotes[i], 0.05, 0.06), i * kStep, 0.8);
+    const double last = (kNotes.size() - 1) * kStep;
+    mixAt(out, blip(kNotes.back(), 0.12, 0.1), last, 0.9);
+    mixAt(out, chime(kNotes.back(), 0.3, 0.12), last, 0.4);
+    return finishEffect(withEcho(out, 0.09, 0.25, 0.3, 0.3));
+}
+
+Clip makeHealthCollect() {
+    // A soft C major chime rising over a breath of warmth.
+    static constexpr std::array<double, 4> kNotes{523.25, 659.25, 783.99, 1046.5};
+    std::vector<float> out;
+    for (std::size_t i = 0; i < kNotes.size(); ++i) {
+        mixAt(out, chime(kNotes[i], 0.7, 0.25), 0.09 * i, 0.6 + 0.1 * i);
+    }
+    Oscillator warmth(kEffectRate);
+    mixAt(out,
+          render(0.6,
+                 [&](double t) {
+                     return warmth.next(Wave::Triangle, glide(t, 261.63, 523.25, 0.4)) * hump(t, 0.0, 0.6);
+                 }),
+          0.0, 0.25);
+    return finishEffect(withReverb(out, {0.78, 0.35, 0.3}, 0.4));
+}
+
+Clip makeMineSet() {
+    std::vector<float> out;
+    // The latch, the arming catch, then one beep to say it is live.
+    mixAt(out, metalClick(1100.0, 0.012, 701), 0.0, 1.0);
+    mixAt(out, metalClick(1600.0, 0.008, 702), 0.035, 0.6);
+    mixAt(out, blip(1760.0, 0.08, 0.2), 0.11, 0.5);
+    return finishEffect(withReverb(out, {0.68, 0.45, 0.1}, 0.2));
+}
+
+Clip makePlayerDie() {
+    Oscillator tone(kEffectRate);
+    Oscillator edge(kEffectRate);
+    Oscillator hit(kEffectRate);
+    StateVariableFilter darkening(kEffectRate);
+    const Adsr shape{0.01, 0.2, 0.8, 0.35};
+    constexpr double kHeld = 0.85;
+    std::vector<float> dry = render(kHeld + 0.4, [&](double t) {
+        // A falling tone whose wobble widens as it sinks.
+        const double wobbleDepth = 0.05 * std::fmin(t / 0.6, 1.0);
+        const double wobble = 1.0 + wobbleDepth * std::sin(2.0 * std::numbers::pi * 5.5 * t);
+        const double frequency = glide(t, 660.0, 82.0, 1.0) * wobble;
+        const double raw =
+            0.6 * tone.next(Wave::Triangle, frequency) + 0.4 * edge.next(Wave::Square, frequency);
+        const double voice = darkening.lowPass(raw, glide(t, 5000.0, 500.0, 1.0), 1.0) * shape.at(t, kHeld);
+        const double impact = hit.next(Wave::Sine, glide(t, 140.0, 60.0, 0.06)) * attackDecay(t, 0.001, 0.06);
+        return 0.8 * voice + 0.8 * impact;
+    });
+    return finishEffect(withReverb(dry, {0.75, 0.4, 0.18}, 0.3));
+}
+
+}  // namespace soundgen
