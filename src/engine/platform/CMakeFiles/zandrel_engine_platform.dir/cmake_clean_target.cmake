@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libzandrel_engine_platform.a"
+)
