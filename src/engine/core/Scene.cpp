@@ -421,6 +421,7 @@ void Scene::Tick(float dt) {
         system->Input();
     RunStarts();
     RunPhase(kUpdatePhase, &Component::Update);
+    for (auto& system : systems_) system->AfterUpdate(dt);
     routines_->ResumeFrame();
     timedCalls_->RunDue();
     tweens_->Update(dt);

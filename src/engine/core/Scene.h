@@ -2,7 +2,7 @@
 // The scene: owns every object, runs the frame in one fixed order and applies structural
 // changes (destruction) only at the end of a frame. One frame:
 //   starts due → fixed steps (FixedUpdate, physics step, routines waiting for the step)
-//   → input → Update → routines and timed calls due → tweens → animation → LateUpdate
+//   → input → Update → systems' after-update (navigation) → routines and timed calls due → tweens → animation → LateUpdate
 //   → draw → routines waiting for the end of the frame → destruction of marked objects.
 // Engine services that take part in the frame (physics, input, animation, drawing) plug
 // in as SceneSystems; the core knows none of them.
@@ -28,6 +28,8 @@ class SceneSystem {
     virtual int Order() const { return 0; }
     virtual void PhysicsStep(float /*dt*/) {}
     virtual void Input() {}
+    // Right after every component's Update (navigation agents move here).
+    virtual void AfterUpdate(float /*dt*/) {}
     virtual void Animate(float /*dt*/) {}
     virtual void Draw() {}
     // Called before the scene's objects are torn down.
