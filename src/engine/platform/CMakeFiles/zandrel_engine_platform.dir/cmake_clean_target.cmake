@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libzandrel_engine_platform.a"
-)

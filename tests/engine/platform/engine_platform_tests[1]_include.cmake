@@ -1,5 +1,0 @@
-if(EXISTS "/work/coresrc/tests/engine/platform/engine_platform_tests[1]_tests.cmake")
-  include("/work/coresrc/tests/engine/platform/engine_platform_tests[1]_tests.cmake")
-else()
-  add_test(engine_platform_tests_NOT_BUILT engine_platform_tests_NOT_BUILT)
-endif()
