@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -11,6 +12,23 @@ bool ParseNumber(const std::string& text, Int& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    std::size_t used = 0;
+    try {
+        out = std::stod(text, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == text.size() && out >= 0.0;
 }
 
 }  // namespace
@@ -23,6 +41,10 @@ std::string Usage() {
            "  --data-dir DIR      where the saved game lives (else $ZANDREL_DATA_DIR,\n"
            "                      else $XDG_DATA_HOME/zandrel, else ~/.local/share/zandrel)\n"
            "  --assets DIR        the assets folder (else $ZANDREL_ASSETS, else the built-in path)\n"
+           "  --screenshot FILE   write the frame at --at to FILE (PNG), then exit\n"
+           "  --at SECONDS        game time of the screenshot (default 0: the first frame)\n"
+           "  --script FILE       play scripted taps, drags and keys (see README)\n"
+           "  --window WxH        window and offscreen size in pixels (default 540x960)\n"
            "  --help              this text\n";
 }
 
@@ -66,6 +88,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             o.assetsDir = *v;
+        } else if (flag == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return result;
+            o.screenshotFile = *v;
+        } else if (flag == "--at") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!ParseSeconds(*v, o.screenshotAt)) {
+                result.error = "--at takes seconds (0 or more), not '" + *v + "'";
+                return result;
+            }
+        } else if (flag == "--script") {
+            const std::string* v = value();
+            if (!v) return result;
+            o.scriptFile = *v;
+        } else if (flag == "--window") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                result.error = "--window takes WIDTHxHEIGHT in pixels, not '" + *v + "'";
+                return result;
+            }
         } else {
             result.error = "unknown option '" + flag + "'";
             return result;

@@ -14,6 +14,11 @@ struct Options {
     std::uint32_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
+    std::optional<std::string> screenshotFile;
+    double screenshotAt = 0.0;  // seconds of game time
+    std::optional<std::string> scriptFile;
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool showHelp = false;
 };
 

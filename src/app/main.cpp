@@ -1,15 +1,30 @@
-// The zandrel executable: parses flags, opens the saved game, builds the scene and runs it.
+// The zandrel executable: parses flags, opens the saved game, builds the scene and runs it in
+// a window, or headless at a fixed frame time.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "DemoScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/input/SdlEventSource.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderDevice.h"
 
 namespace {
 
@@ -19,12 +34,144 @@ std::string AssetsDir(const app::Options& options) {
     return ZANDREL_DEFAULT_ASSETS;
 }
 
+// The script named on the command line, fed into the scene's input; false when it is unreadable.
+bool AttachScript(engine::Scene& scene, const app::Options& options,
+                  std::shared_ptr<engine::InputScript>& script) {
+    if (!options.scriptFile) return true;
+    std::string error;
+    auto loaded = engine::InputScript::Load(*options.scriptFile, error);
+    if (!loaded) {
+        std::fprintf(stderr, "zandrel: %s\n", error.c_str());
+        return false;
+    }
+    script = std::make_shared<engine::InputScript>(std::move(*loaded));
+    scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(script);
+    return true;
+}
+
+// Takes the --screenshot picture once game time reaches --at; true once it is written.
+class ScreenshotDue {
+  public:
+    explicit ScreenshotDue(const app::Options& options) : options_(options) {}
+    bool wanted() const { return options_.screenshotFile.has_value(); }
+    bool done() const { return done_; }
+    void Check(const engine::Scene& scene, engine::RenderDevice& device) {
+        if (!wanted() || done_ || scene.clock().time + engine::Clock::kDueTolerance < options_.screenshotAt)
+            return;
+        done_ = true;
+        if (engine::Screenshot::Write(device, *options_.screenshotFile))
+            engine::Log::Info("screenshot written to ", *options_.screenshotFile);
+    }
+
+  private:
+    const app::Options& options_;
+    bool done_ = false;
+};
+
 int RunHeadless(engine::Scene& scene, const app::Options& options) {
+    engine::Screen::SetSize(options.windowWidth, options.windowHeight);
+    std::shared_ptr<engine::InputScript> script;
+    scene.GetOrAddSystem<engine::InputSystem>(scene);
+    if (!AttachScript(scene, options, script)) return 2;
+    app::BuildDemoScene();
+
+    ScreenshotDue screenshot(options);
+    std::unique_ptr<engine::SdlRenderDevice> device;
+    if (screenshot.wanted()) {
+        device = engine::SdlRenderDevice::Offscreen(options.windowWidth, options.windowHeight);
+        if (!device) return 1;
+        scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device.get());
+    }
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
-    const int frames = options.frames.value_or(600);
-    runner.Frames(frames);
+    if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
+    if (options.frames) {
+        runner.Frames(*options.frames);
+    } else if (screenshot.wanted()) {
+        const int limit = static_cast<int>(options.screenshotAt / runner.FrameTime()) + 2;
+        runner.RunUntil([&] { return screenshot.done(); }, limit);
+    } else if (script) {
+        runner.Seconds(static_cast<float>(script->endTime()) + 0.5f);
+    } else {
+        runner.Frames(600);
+    }
     engine::Log::Info("ran ", runner.FramesRun(), " frames (", scene.clock().time, " s of game time)");
+    if (screenshot.wanted() && !screenshot.done()) {
+        engine::Log::Error("the run ended before the screenshot time");
+        return 1;
+    }
     return 0;
+}
+
+// Refresh rate of the window's display, for pacing when the renderer cannot wait for vsync.
+int DisplayRefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+int RunWindowed(engine::Scene& scene, const app::Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "zandrel: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Window* window =
+        SDL_CreateWindow("Zandrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                         options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::fprintf(stderr, "zandrel: cannot open a window: %s (try --headless)\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    {
+        auto device =
+            engine::SdlRenderDevice::ForWindow(window, engine::SdlRenderDevice::Kind::Accelerated, true);
+        if (!device) {
+            status = 1;
+        } else {
+            engine::Log::Info("drawing with the ", device->rendererName(), " renderer");
+            auto events = std::make_shared<engine::SdlEventSource>(window);
+            scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(events);
+            std::shared_ptr<engine::InputScript> script;
+            if (!AttachScript(scene, options, script)) status = 2;
+            app::BuildDemoScene();
+            scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device.get());
+
+            ScreenshotDue screenshot(options);
+            const auto framePeriod = std::chrono::duration<double>(1.0 / DisplayRefreshRate(window));
+            auto last = std::chrono::steady_clock::now();
+            int shots = 0;
+            while (status == 0 && !events->quitRequested()) {
+                const auto now = std::chrono::steady_clock::now();
+                scene.Tick(static_cast<float>(std::chrono::duration<double>(now - last).count()));
+                last = now;
+                screenshot.Check(scene, *device);
+                if (engine::Input::GetKeyDown(engine::KeyCode::F12)) {
+                    const std::string file = "zandrel-" + std::to_string(++shots) + ".png";
+                    if (engine::Screenshot::Write(*device, file))
+                        engine::Log::Info("screenshot written to ", file);
+                }
+                device->Present();
+                if (screenshot.done() || (options.frames && scene.clock().frameCount >= *options.frames))
+                    break;
+                // Software rendering has no vsync to wait on: pace to the display instead.
+                if (!device->accelerated()) {
+                    const auto spent = std::chrono::steady_clock::now() - now;
+                    if (spent < framePeriod)
+                        SDL_Delay(static_cast<Uint32>(
+                            std::chrono::duration<double, std::milli>(framePeriod - spent).count()));
+                }
+            }
+            // The device goes before the window; the scene (and its renderers) stays until main ends it.
+            scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(nullptr);
+        }
+    }
+    SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+    return status;
 }
 
 }  // namespace
@@ -40,17 +187,14 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "zandrel: this build runs headless only; pass --headless\n");
-        return 2;
-    }
 
     engine::Resources::SetRoot(AssetsDir(options));
     auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
     int status = 0;
     {
         engine::Scene scene;
-        status = RunHeadless(scene, options);
+        status = options.headless ? RunHeadless(scene, options) : RunWindowed(scene, options);
+        // Closing the window quits the way the platform's quit does.
         scene.SendApplicationQuit();
     }
     store->Save();
