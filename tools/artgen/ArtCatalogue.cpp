@@ -5,11 +5,13 @@
 #include "GunArt.h"
 #include "LevelArt.h"
 #include "UiArt.h"
+#include "VehicleArt.h"
 
 namespace artgen {
 
 void generateAllArt(SpriteWriter& writer) {
     generateCharacters(writer);
+    generateVehicles(writer);
     generateGuns(writer);
     generateLevelArt(writer);
     generateEffectArt(writer);

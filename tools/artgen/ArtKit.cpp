@@ -24,6 +24,11 @@ Picture worldPicture(const std::string& name, float widthUnits, float heightUnit
     return p;
 }
 
+void edged(Painter& p, const Path& shape, const Path& grownShape, const Paint& paint) {
+    p.fill(grownShape, kOutline);
+    p.fill(shape, paint);
+}
+
 Paint litFrom(Color base, Vec2 centre, float size, float contrast) {
     const Vec2 dir{-0.6f, 0.8f};
     return linear(centre + dir * size, centre - dir * size, shade(base, contrast), shade(base, -contrast));

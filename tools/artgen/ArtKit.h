@@ -19,6 +19,10 @@ Canvas drawInUnits(float widthUnits, float heightUnits, float pixelsPerUnit, Vec
 Picture worldPicture(const std::string& name, float widthUnits, float heightUnits, Vec2 pivot,
                      const std::function<void(Painter&)>& draw, float outlinePixels = 3.0f);
 
+// Fills a shape with a thin dark rim first (`grownShape` is the shape a little larger), so parts
+// drawn over one another stay apart.
+void edged(Painter& p, const Path& shape, const Path& grownShape, const Paint& paint);
+
 // Top-left lighting used by every shaded shape: lighter towards (-x, +y).
 Paint litFrom(Color base, Vec2 centre, float size, float contrast = 0.22f);
 

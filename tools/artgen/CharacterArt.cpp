@@ -28,12 +28,6 @@ Path superellipse(Vec2 c, float a, float b, float exponent) {
     return Path::polygon(pts);
 }
 
-// Fills a shape with a thin dark rim first, so parts drawn over one another stay apart.
-void edged(Painter& p, const Path& shape, const Path& grownShape, const Paint& paint) {
-    p.fill(grownShape, kOutline);
-    p.fill(shape, paint);
-}
-
 // Scales a shape about a point of its own, for the dark rim behind irregular parts.
 Path grownAbout(const Path& shape, Vec2 centre, float sx, float sy) {
     return shape.transformed(Affine::translation(centre.x, centre.y)

@@ -206,7 +206,9 @@ Canvas blastFrame(int frame, int frames) {
         }
         if (heat > 0.05f) {
             for (int i = 0; i < 8; ++i) {
-                const Vec2 c = rotated({grow * 0.35f * rnd.uniform(0.3f, 1.0f), 0}, rnd.uniform(0, 360));
+                // Drawn one at a time: the order of arguments' evaluation is unspecified.
+                const float reach = grow * 0.35f * rnd.uniform(0.3f, 1.0f);
+                const Vec2 c = rotated({reach, 0}, rnd.uniform(0, 360));
                 const float r = grow * rnd.uniform(0.45f, 0.65f) * (0.55f + heat * 0.45f);
                 p.fill(Path::circle(c, r),
                        radial(c, r,
@@ -243,7 +245,8 @@ Canvas scorch(float radius, int cracks, uint32_t seed) {
             p.fill(Path::stroke(crack, 0.08f), withAlpha(hex(0x0b0a08), 0.7f));
         }
         for (int i = 0; i < 14; ++i) {
-            const Vec2 c = rotated({rnd.uniform(radius * 0.5f, radius * 1.1f), 0}, rnd.uniform(0, 360));
+            const float reach = rnd.uniform(radius * 0.5f, radius * 1.1f);
+            const Vec2 c = rotated({reach, 0}, rnd.uniform(0, 360));
             p.fill(Path::circle(c, rnd.uniform(0.05f, 0.14f)), withAlpha(hex(0x1a1612), 0.8f));
         }
     });
@@ -258,8 +261,8 @@ Canvas bloodSplat(uint32_t seed) {
             const Vec2 d = rotated({1, 0}, rnd.uniform(0, 360));
             const float len = rnd.uniform(0.8f, 1.7f);
             p.fill(Path::capsule(d * 0.3f, d * len, rnd.uniform(0.08f, 0.2f)), withAlpha(blood, 0.85f));
-            p.fill(Path::circle(d * (len + rnd.uniform(0.15f, 0.35f)), rnd.uniform(0.06f, 0.16f)),
-                   withAlpha(blood, 0.85f));
+            const float gap = rnd.uniform(0.15f, 0.35f);
+            p.fill(Path::circle(d * (len + gap), rnd.uniform(0.06f, 0.16f)), withAlpha(blood, 0.85f));
         }
         p.fill(Path::circle({-0.2f, 0.2f}, 0.3f), withAlpha(hex(0xc22a2a), 0.5f));
     });

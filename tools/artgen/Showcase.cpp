@@ -1,6 +1,9 @@
 #include "Showcase.h"
 
 #include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "CharacterArt.h"
 #include "GunArt.h"
@@ -126,6 +129,22 @@ void levelCorner(const std::filesystem::path& sprites, const std::filesystem::pa
     character("Guardian", "SG2", centre(4, 3), 120.0f);
     character("RE-Rizez", "P2", centre(2, 6), 30.0f);
     character("Hydra", "SN2", centre(5, 2), 180.0f);
+    // A vehicle is its wheel picture with the turret on top, both cut from its sheet.
+    auto vehicle = [&](const std::string& name, Vec2 at, int quarters) {
+        const std::string path = "RobotVehicle/" + name;
+        const Canvas sheet = load(path);
+        std::ifstream in(sprites / (path + ".json"));
+        const nlohmann::json sidecar = nlohmann::json::parse(in);
+        put(shadow, at.x, at.y, {0.5f, 0.5f});
+        for (const char* part : {"Wheel2", "Body"})
+            for (const auto& pic : sidecar["pictures"])
+                if (pic["name"] == part) {
+                    const auto& r = pic["rect"];
+                    put(turned(sheet.crop(r[0], r[1], r[2], r[3]), quarters), at.x, at.y, {0.5f, 0.5f});
+                }
+    };
+    vehicle("RobotVehicle1", {centre(0, 4).x + 60, centre(0, 4).y + 10}, 1);
+    vehicle("RobotVehicle2", {centre(4, 6).x + 40, centre(4, 6).y}, 3);
     put(load("Effects/ExclamationMark"), centre(5, 2).x, centre(5, 2).y - 90, {0.5f, 0.5f});
     savePng(scene, (folder / "showcase-level.png").string());
     savePng(scaledDown(scene, 0.56f), (folder / "showcase-level-phone.png").string());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,7 @@
 #include "LevelArt.h"
 #include "Png.h"
 #include "SpriteWriter.h"
+#include "VehicleArt.h"
 
 namespace artgen {
 namespace {
@@ -25,12 +27,13 @@ std::string readAll(const fs::path& p) {
     return s.str();
 }
 
-// Characters, guns and level pieces cover every kind of output: sheets, single pictures, text-free
+// Characters, vehicles, guns and level pieces cover every kind of output: sheets, single pictures, text-free
 // art, shadows and manifest notes.
 fs::path generateInto(const fs::path& dir) {
     fs::remove_all(dir);
     SpriteWriter writer(dir);
     generateCharacters(writer);
+    generateVehicles(writer);
     generateGuns(writer);
     generateLevelArt(writer);
     writer.writeManifest();
@@ -65,7 +68,9 @@ TEST_F(ArtOutput, TwoRunsWriteTheSameBytes) {
 }
 
 TEST_F(ArtOutput, EveryManifestEntryHasAPictureWhoseSidecarFitsIt) {
-    for (const auto& res : manifest()["resources"]) {
+    // Held in a local: a range-for over a member of a temporary would walk freed memory.
+    const auto described = manifest();
+    for (const auto& res : described["resources"]) {
         const std::string path = res["path"].get<std::string>().substr(std::string("Sprites/").size());
         const Canvas png = loadPng((first_ / (path + ".png")).string());
         ASSERT_FALSE(png.empty()) << path;
@@ -89,8 +94,17 @@ TEST_F(ArtOutput, EveryManifestEntryHasAPictureWhoseSidecarFitsIt) {
     }
 }
 
+std::set<std::string> pictureNames(const fs::path& sidecarFile) {
+    const nlohmann::json sidecar = nlohmann::json::parse(readAll(sidecarFile));
+    std::set<std::string> names;
+    for (const auto& pic : sidecar["pictures"])
+        names.insert(pic["name"].get<std::string>());
+    return names;
+}
+
 // The shared body animations swap pictures by name, so every character's sheet must hold the
-// same names, and the grip table must cover each of them.
+// same names, and the grip table must cover each of them. The vehicles' wheel pictures are
+// swapped the same way.
 TEST_F(ArtOutput, BodySheetsShareOnePictureListWithGrips) {
     const nlohmann::json m = manifest();
     for (const std::string sheet : {"SG_Aim", "LG_Aim"}) {
@@ -101,16 +115,55 @@ TEST_F(ArtOutput, BodySheetsShareOnePictureListWithGrips) {
         for (const auto& [kind, names] : m["characterBody"]["characters"].items())
             for (const auto& who : names) {
                 const fs::path file = first_ / kind / who.get<std::string>() / (sheet + ".json");
-                const nlohmann::json sidecar = nlohmann::json::parse(readAll(file));
-                std::set<std::string> found;
-                for (const auto& pic : sidecar["pictures"])
-                    found.insert(pic["name"].get<std::string>());
-                EXPECT_EQ(found, expected) << file;
+                EXPECT_EQ(pictureNames(file), expected) << file;
                 EXPECT_TRUE(fs::exists(first_ / kind / who.get<std::string>() / "Head.png"));
                 EXPECT_TRUE(fs::exists(first_ / kind / who.get<std::string>() / "Leg.png"));
             }
         for (const std::string& name : expected)
             EXPECT_TRUE(m["handOffset"]["pictures"][sheet].contains(name)) << name;
+    }
+
+    std::set<std::string> wheels;
+    for (const auto& n : m["robotVehicle"]["wheelPictures"])
+        wheels.insert(n.get<std::string>());
+    EXPECT_GE(wheels.size(), 4u) << "a rolling cycle needs several wheel pictures";
+    std::set<std::string> expected = wheels;
+    expected.insert(m["robotVehicle"]["bodyPicture"].get<std::string>());
+    ASSERT_EQ(m["robotVehicle"]["vehicles"].size(), 2u);
+    for (const auto& vehicle : m["robotVehicle"]["vehicles"]) {
+        const fs::path file = first_ / "RobotVehicle" / (vehicle["name"].get<std::string>() + ".json");
+        EXPECT_EQ(pictureNames(file), expected) << file;
+    }
+}
+
+// Bullets leave from the manifest's muzzle points, so each must sit at the very end of a barrel
+// drawn in the Body picture: solid just behind it, empty a little ahead of it.
+TEST_F(ArtOutput, VehicleMuzzlesSitAtTheBarrelTips) {
+    const auto described = manifest();
+    for (const auto& vehicle : described["robotVehicle"]["vehicles"]) {
+        const fs::path base = first_ / "RobotVehicle" / vehicle["name"].get<std::string>();
+        const Canvas sheet = loadPng(base.string() + ".png");
+        ASSERT_FALSE(sheet.empty()) << base;
+        const nlohmann::json sidecar = nlohmann::json::parse(readAll(base.string() + ".json"));
+        const auto body = std::find_if(sidecar["pictures"].begin(), sidecar["pictures"].end(),
+                                       [](const nlohmann::json& p) { return p["name"] == "Body"; });
+        ASSERT_NE(body, sidecar["pictures"].end()) << base;
+        const auto& r = (*body)["rect"];
+        const float ppu = sidecar["pixelsPerUnit"].get<float>();
+        auto alphaAt = [&](float ux, float uy) {
+            const float px =
+                r[0].get<float>() + (*body)["pivot"][0].get<float>() * r[2].get<float>() + ux * ppu;
+            const float py =
+                r[1].get<float>() + (1.0f - (*body)["pivot"][1].get<float>()) * r[3].get<float>() - uy * ppu;
+            return sheet.at(static_cast<int>(px), static_cast<int>(py)).a;
+        };
+        ASSERT_FALSE(vehicle["muzzleFromPivot"].empty());
+        for (const auto& muzzle : vehicle["muzzleFromPivot"]) {
+            const float x = muzzle[0].get<float>(), y = muzzle[1].get<float>();
+            EXPECT_GT(alphaAt(x, y - 0.15f), 0.99f) << base << " barrel behind the muzzle";
+            EXPECT_LT(alphaAt(x, y + 0.35f), 0.01f) << base << " nothing ahead of the muzzle";
+            EXPECT_GT(y, 2.0f) << base << " barrels point forward, along +y";
+        }
     }
 }
 
