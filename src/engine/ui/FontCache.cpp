@@ -16,9 +16,19 @@ namespace {
 
 using Key = std::tuple<std::string, int, bool>;
 
+// Owns the open fonts for the life of the process and closes them, then the font library,
+// when the process ends, so nothing is left behind for the leak checker to report.
+struct OpenFonts {
+    std::map<Key, TTF_Font*> byKey;
+    ~OpenFonts() {
+        for (auto& [key, font] : byKey) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 std::map<Key, TTF_Font*>& Fonts() {
-    static std::map<Key, TTF_Font*> fonts;
-    return fonts;
+    static OpenFonts fonts;
+    return fonts.byKey;
 }
 
 TTF_Font* Open(const std::string& family, int pixelSize, bool bold) {
