@@ -34,7 +34,13 @@ Scene::~Scene() {
     timedCalls_->Clear();
     tweens_->Clear();
     objects_.clear();
-    systems_.clear();
+    // Last added first, each taken out of the list before it dies: a system's destructor may
+    // still look up the systems it was added after (the UI detaches from the world drawing).
+    while (!systems_.empty()) {
+        std::unique_ptr<SceneSystem> last = std::move(systems_.back());
+        systems_.pop_back();
+        last.reset();
+    }
     if (currentScene == this) currentScene = nullptr;
     if (creationTarget == this) creationTarget = nullptr;
 }
