@@ -1,10 +1,11 @@
 // One offscreen frame shaped like the largest level at 540 x 960: ~700 static floor and wall
 // sprites, 80 moving sprites, 12 two-part vision cones of 61 rays, 100 bullets, a path line
 // and ~40 textured quads standing in for the gameplay UI. Prints milliseconds per frame for
-// the software renderer, and for the accelerated one when a display offers it (run under
-// xvfb-run for that). Also prints the naive cost: every sprite drawn on its own, no cache.
+// the software device (the CPU rasterizer behind headless frames), and for SDL's accelerated
+// renderer when a display offers it (run under xvfb-run for that). Also prints the naive cost: every sprite drawn on its own, no cache.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticBatch.h"
 
@@ -169,7 +171,13 @@ void AddUiStandIn(RenderSystem& render) {
     });
 }
 
-double MeasureFrames(RenderDevice& device, bool staticScenery) {
+// Mean and median milliseconds per frame; the median shrugs off the odd frame a busy machine
+// steals.
+struct FrameTimes {
+    double mean, median;
+};
+
+FrameTimes MeasureFrames(RenderDevice& device, bool staticScenery) {
     Scene scene;
     Screen::SetSize(kWidth, kHeight);
     BuildLevel(staticScenery);
@@ -185,27 +193,35 @@ double MeasureFrames(RenderDevice& device, bool staticScenery) {
     runner.Frames(30);  // warm-up: uploads, caches
     constexpr int kFrames = 300;
     int redraws = 0;
-    const auto begin = std::chrono::steady_clock::now();
+    std::vector<double> times;
+    times.reserve(kFrames);
     for (int i = 0; i < kFrames; ++i) {
+        const auto begin = std::chrono::steady_clock::now();
         // The camera drifts as it follows the hero: the cached layers must keep up.
         cameraObject->transform()->SetPosition(
             {std::sin(static_cast<float>(i) * 0.01f) * 6.0f, 30, static_cast<float>(i) * 0.03f});
         runner.Frames(1);
         device.Present();
         redraws += render.lastFrame().staticRedrawn;
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
-    const auto end = std::chrono::steady_clock::now();
     std::printf("    draw calls per frame: %d, scenery redraws: %d of %d frames\n",
                 render.lastFrame().drawCalls, redraws, kFrames);
-    return std::chrono::duration<double, std::milli>(end - begin).count() / kFrames;
+    double total = 0.0;
+    for (double t : times)
+        total += t;
+    std::nth_element(times.begin(), times.begin() + kFrames / 2, times.end());
+    return {total / kFrames, times[kFrames / 2]};
 }
 
 void Report(const char* name, RenderDevice& device) {
     std::printf("%s\n", name);
-    const double cached = MeasureFrames(device, true);
-    std::printf("  cached scenery: %.2f ms per frame\n", cached);
-    const double uncached = MeasureFrames(device, false);
-    std::printf("  everything drawn each frame: %.2f ms per frame\n", uncached);
+    const FrameTimes cached = MeasureFrames(device, true);
+    std::printf("  cached scenery: %.2f ms per frame (median %.2f)\n", cached.mean, cached.median);
+    const FrameTimes uncached = MeasureFrames(device, false);
+    std::printf("  everything drawn each frame: %.2f ms per frame (median %.2f)\n", uncached.mean,
+                uncached.median);
 }
 
 }  // namespace
@@ -213,8 +229,8 @@ void Report(const char* name, RenderDevice& device) {
 int main() {
     std::printf("render_bench: one frame of the largest level at %d x %d\n", kWidth, kHeight);
     {
-        auto software = SdlRenderDevice::Offscreen(kWidth, kHeight);
-        if (software) Report("software renderer (offscreen surface):", *software);
+        SoftwareRenderDevice software(kWidth, kHeight);
+        Report("software device (offscreen):", software);
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::printf("accelerated renderer: no display (%s)\n", SDL_GetError());

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -31,6 +32,17 @@ bool ParseSeconds(const std::string& text, double& out) {
     return used == text.size() && out >= 0.0;
 }
 
+// The shape only; whether the day exists is the game clock's to say.
+bool LooksLikeDateTime(const std::string& text) {
+    static constexpr std::string_view kShape = "9999-99-99 99:99:99";
+    if (text.size() != kShape.size()) return false;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '9' ? !digit : text[i] != kShape[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -44,6 +56,16 @@ std::string Usage() {
            "  --screenshot FILE   write the frame at --at to FILE (PNG), then exit\n"
            "  --at SECONDS        game time of the screenshot (default 0: the first frame)\n"
            "  --script FILE       play scripted taps, drags and keys (see README)\n"
+           "  --debug-overlay     start with the debug overlay shown (F1 toggles it)\n"
+           "  --demo              show the engine demo room instead of the game\n"
+           "  --now \"YYYY-MM-DD HH:MM:SS\"  start the game's clock at that local time\n"
+           "  --events FILE       write one JSON line per game event to FILE (- for stdout)\n"
+           "  --map-choice L      print as one JSON line what level number L plays, then exit\n"
+           "  --view-level L      show the built level of level number L with its debug overlay\n"
+           "  --ads MODE          simulated ads: none (never fill), always (default), flaky\n"
+           "  --offline           the device has no network: ads and web requests fail\n"
+           "  --block-notifications  refuse the game's notifications, as a user who blocked them\n"
+           "  --list-notifications   print the scheduled reminders, one JSON line each, then exit\n"
            "  --window WxH        window and offscreen size in pixels (default 540x960)\n"
            "  --help              this text\n";
 }
@@ -62,6 +84,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         };
         if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--debug-overlay") {
+            o.debugOverlay = true;
+        } else if (flag == "--demo") {
+            o.demo = true;
+        } else if (flag == "--now") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!LooksLikeDateTime(*v)) {
+                result.error = "--now takes \"YYYY-MM-DD HH:MM:SS\", not '" + *v + "'";
+                return result;
+            }
+            o.now = *v;
+        } else if (flag == "--events") {
+            const std::string* v = value();
+            if (!v) return result;
+            o.eventsFile = *v;
+        } else if (flag == "--map-choice" || flag == "--view-level") {
+            const std::string* v = value();
+            if (!v) return result;
+            int level = 0;
+            if (!ParseNumber(*v, level) || level < 1) {
+                result.error = flag + " takes a level number (1 or more), not '" + *v + "'";
+                return result;
+            }
+            (flag == "--map-choice" ? o.mapChoice : o.viewLevel) = level;
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--frames") {
@@ -103,6 +150,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             o.scriptFile = *v;
+        } else if (flag == "--ads") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (*v == "none") {
+                o.ads = AdsMode::None;
+            } else if (*v == "always") {
+                o.ads = AdsMode::Always;
+            } else if (*v == "flaky") {
+                o.ads = AdsMode::Flaky;
+            } else {
+                result.error = "--ads takes none, always or flaky, not '" + *v + "'";
+                return result;
+            }
+        } else if (flag == "--offline") {
+            o.offline = true;
+        } else if (flag == "--block-notifications") {
+            o.blockNotifications = true;
+        } else if (flag == "--list-notifications") {
+            o.listNotifications = true;
         } else if (flag == "--window") {
             const std::string* v = value();
             if (!v) return result;

@@ -8,6 +8,9 @@
 
 namespace app {
 
+// How the desktop's simulated ad networks answer: never fill, always fill, or unreliably.
+enum class AdsMode { None, Always, Flaky };
+
 struct Options {
     bool headless = false;
     std::optional<int> frames;
@@ -17,6 +20,16 @@ struct Options {
     std::optional<std::string> screenshotFile;
     double screenshotAt = 0.0;  // seconds of game time
     std::optional<std::string> scriptFile;
+    bool demo = false;                        // the engine demo room instead of the game
+    std::optional<std::string> now;           // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
+    std::optional<std::string> eventsFile;    // JSON line per game event; "-" is standard output
+    bool debugOverlay = false;
+    std::optional<int> mapChoice;  // print what this level number plays, then exit
+    std::optional<int> viewLevel;  // show the built level of this level number
+    AdsMode ads = AdsMode::Always;
+    bool offline = false;             // the device reports no network: ads and web requests fail
+    bool listNotifications = false;   // print the scheduled reminders, then exit
+    bool blockNotifications = false;  // the user refuses the game's notifications
     int windowWidth = 540;
     int windowHeight = 960;
     bool showHelp = false;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,21 +14,91 @@
 
 #include "CommandLine.h"
 #include "DemoScene.h"
+#include "LevelViewer.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/debug/NavDebugLines.h"
+#include "engine/debug/PhysicsDebugLines.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/input/SdlEventSource.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/ads/AdSimulation.h"
+#include "engine/platform/notifications/DesktopNotificationService.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
+#include "engine/ui/UiAnimationBindings.h"
+#include "game/GameScene.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameStore.h"
+#include "game/level/MapChoiceText.h"
+#include "game/level/MapDecider.h"
 
 namespace {
+
+// The desktop's two simulated ad networks, answering as --ads says. The second one is
+// slower, so the fallback paths see a network that behaves differently.
+void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
+    auto settingsFor = [&](std::uint32_t seed) {
+        engine::LocalAdSettings settings = options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
+                                           : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
+                                                                                : engine::LocalAdSettings::AlwaysFill();
+        settings.seed = seed;
+        return settings;
+    };
+    auto& ads = scene.GetOrAddSystem<engine::AdSimulation>(scene);
+    ads.Install(engine::AdNetworkRole::Primary, "Primary", settingsFor(options.seed));
+    engine::LocalAdSettings secondary = settingsFor(options.seed + 1);
+    secondary.minLatencySeconds *= 2.0f;
+    secondary.maxLatencySeconds *= 2.0f;
+    ads.Install(engine::AdNetworkRole::Secondary, "Secondary", secondary);
+}
+
+volatile std::sig_atomic_t terminationSignal = 0;
+
+void OnTerminationSignal(int signal) { terminationSignal = signal; }
+
+// The game's own quit (the exit popup) or SIGTERM/SIGINT: both end the loop so the quit
+// handlers run and the save reaches the store.
+bool QuitWanted() { return engine::Application::IsQuitRequested() || terminationSignal != 0; }
+
+void BuildScene(const app::Options& options) {
+    if (options.viewLevel)
+        app::LevelViewer::Build_Scene(*options.viewLevel);
+    else if (options.demo)
+        app::BuildDemoScene();
+    else
+        game::GameScene::Build();
+}
+
+// Minimised or without focus (once it has had focus) the game is in the background, as a
+// phone app whose player switched away.
+class BackgroundWatch {
+  public:
+    void Check(SDL_Window* window, engine::Scene& scene) {
+        const Uint32 flags = SDL_GetWindowFlags(window);
+        const bool focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+        hadFocus_ = hadFocus_ || focused;
+        const bool background = (flags & SDL_WINDOW_MINIMIZED) != 0 || (hadFocus_ && !focused);
+        if (background == background_) return;
+        background_ = background;
+        scene.SendApplicationPause(background);
+    }
+
+  private:
+    bool hadFocus_ = false;
+    bool background_ = false;
+};
 
 std::string AssetsDir(const app::Options& options) {
     if (options.assetsDir) return *options.assetsDir;
@@ -68,31 +140,41 @@ class ScreenshotDue {
     bool done_ = false;
 };
 
+// Collider outlines, navmesh edges and agent paths on the render system's debug overlay
+// (F1 toggles it; --debug-overlay starts with it shown).
+void AttachDebugOverlay(engine::Scene& scene, const app::Options& options) {
+    engine::DebugOverlay& overlay = scene.GetOrAddSystem<engine::RenderSystem>().debugOverlay();
+    engine::PhysicsDebugLines::AddTo(overlay, scene);
+    engine::NavDebugLines::AddTo(overlay, scene);
+    overlay.SetVisible(options.debugOverlay);
+}
+
 int RunHeadless(engine::Scene& scene, const app::Options& options) {
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
     std::shared_ptr<engine::InputScript> script;
     scene.GetOrAddSystem<engine::InputSystem>(scene);
     if (!AttachScript(scene, options, script)) return 2;
-    app::BuildDemoScene();
+    BuildScene(options);
 
     ScreenshotDue screenshot(options);
-    std::unique_ptr<engine::SdlRenderDevice> device;
+    std::unique_ptr<engine::SoftwareRenderDevice> device;
     if (screenshot.wanted()) {
-        device = engine::SdlRenderDevice::Offscreen(options.windowWidth, options.windowHeight);
-        if (!device) return 1;
+        device = std::make_unique<engine::SoftwareRenderDevice>(options.windowWidth, options.windowHeight);
         scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device.get());
+        AttachDebugOverlay(scene, options);
     }
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
     if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
     if (options.frames) {
-        runner.Frames(*options.frames);
+        runner.RunUntil(QuitWanted, *options.frames);
     } else if (screenshot.wanted()) {
         const int limit = static_cast<int>(options.screenshotAt / runner.FrameTime()) + 2;
-        runner.RunUntil([&] { return screenshot.done(); }, limit);
+        runner.RunUntil([&] { return screenshot.done() || QuitWanted(); }, limit);
     } else if (script) {
-        runner.Seconds(static_cast<float>(script->endTime()) + 0.5f);
+        const double seconds = script->endTime() + 0.5;
+        runner.RunUntil(QuitWanted, static_cast<int>(std::ceil(seconds / runner.FrameTime())));
     } else {
-        runner.Frames(600);
+        runner.RunUntil(QuitWanted, 600);
     }
     engine::Log::Info("ran ", runner.FramesRun(), " frames (", scene.clock().time, " s of game time)");
     if (screenshot.wanted() && !screenshot.done()) {
@@ -136,17 +218,20 @@ int RunWindowed(engine::Scene& scene, const app::Options& options) {
             scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(events);
             std::shared_ptr<engine::InputScript> script;
             if (!AttachScript(scene, options, script)) status = 2;
-            app::BuildDemoScene();
+            BuildScene(options);
             scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device.get());
+            AttachDebugOverlay(scene, options);
 
             ScreenshotDue screenshot(options);
             const auto framePeriod = std::chrono::duration<double>(1.0 / DisplayRefreshRate(window));
             auto last = std::chrono::steady_clock::now();
             int shots = 0;
-            while (status == 0 && !events->quitRequested()) {
+            BackgroundWatch background;
+            while (status == 0 && !events->quitRequested() && !QuitWanted()) {
                 const auto now = std::chrono::steady_clock::now();
                 scene.Tick(static_cast<float>(std::chrono::duration<double>(now - last).count()));
                 last = now;
+                background.Check(window, scene);
                 screenshot.Check(scene, *device);
                 if (engine::Input::GetKeyDown(engine::KeyCode::F12)) {
                     const std::string file = "zandrel-" + std::to_string(++shots) + ".png";
@@ -189,14 +274,54 @@ int main(int argc, char** argv) {
     }
 
     engine::Resources::SetRoot(AssetsDir(options));
+    if (options.mapChoice) {
+        engine::Random::InitState(options.seed);
+        const int level = *options.mapChoice;
+        const auto choice = game::MapDecider::Choose_Map(level, game::MapDecider::Total_Map_Count());
+        std::puts(game::MapChoiceText::Describe(level, choice).c_str());
+        return 0;
+    }
+    // A headless run has no one listening: the silent driver keeps sounds timed without a device.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::UiAnimationBindings::RegisterPresentationBindings();
     auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    game::GameStore::Attach(store.get());
+    if (options.now) {
+        const auto start = game::GameClock::ParseIso(*options.now);
+        if (!start) {
+            std::fprintf(stderr, "zandrel: --now names no such moment: '%s'\n", options.now->c_str());
+            return 2;
+        }
+        game::GameClock::SetNow(*start);
+    }
+    if (options.offline)
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    engine::DesktopNotificationService notifications(*store, [] { return game::GameClock::Now(); });
+    notifications.SetBlocked(options.blockNotifications);
+    if (options.listNotifications) {
+        for (const std::string& line : notifications.DescribeEntries())
+            std::puts(line.c_str());
+        return 0;
+    }
+    engine::NotificationService::Install(&notifications);
+    if (options.eventsFile && !game::EventLog::Open(*options.eventsFile)) return 2;
+    std::signal(SIGTERM, OnTerminationSignal);
+    std::signal(SIGINT, OnTerminationSignal);
     int status = 0;
     {
         engine::Scene scene;
+        InstallLocalAdNetworks(scene, options);
         status = options.headless ? RunHeadless(scene, options) : RunWindowed(scene, options);
         // Closing the window quits the way the platform's quit does.
         scene.SendApplicationQuit();
     }
+    // After the quit handlers and the scene's sources are gone, so nothing plays into a closed mixer.
+    engine::AudioSystem::Close();
+    engine::NotificationService::Install(nullptr);
     store->Save();
+    // Built templates go before the statics do: the template store cannot tear them down at exit.
+    engine::Resources::Unload();
+    game::GameStore::Attach(nullptr);
+    game::EventLog::Close();
     return status;
 }

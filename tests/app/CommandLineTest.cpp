@@ -25,8 +25,10 @@ TEST(CommandLine, RejectsBadInput) {
 
 TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
     const auto r = ParseCommandLine(
-        {"--screenshot", "/tmp/shot.png", "--at", "2.5", "--script", "play.txt", "--window", "720x1280"});
+        {"--screenshot", "/tmp/shot.png", "--at", "2.5", "--script", "play.txt", "--window", "720x1280",
+         "--debug-overlay"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.debugOverlay);
     EXPECT_EQ(r.options.screenshotFile, "/tmp/shot.png");
     EXPECT_DOUBLE_EQ(r.options.screenshotAt, 2.5);
     EXPECT_EQ(r.options.scriptFile, "play.txt");
@@ -35,6 +37,7 @@ TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
 
     const auto defaults = ParseCommandLine({});
     EXPECT_FALSE(defaults.options.screenshotFile);
+    EXPECT_FALSE(defaults.options.debugOverlay);
     EXPECT_EQ(defaults.options.windowWidth, 540);
     EXPECT_EQ(defaults.options.windowHeight, 960);
 
@@ -44,4 +47,49 @@ TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
     };
     for (const auto& arguments : bad)
         EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0] << " " << arguments.back();
+}
+
+TEST(CommandLine, ReadsGameFlags) {
+    const auto r = ParseCommandLine({"--demo", "--now", "2024-02-29 23:59:30", "--events", "-"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.demo);
+    EXPECT_EQ(r.options.now, "2024-02-29 23:59:30");
+    EXPECT_EQ(r.options.eventsFile, "-");
+    EXPECT_FALSE(ParseCommandLine({}).options.demo);
+
+    for (const std::string bad : {"2024-02-29", "2024-2-29 23:59:30", "2024-02-29T23:59:30", "tomorrow"})
+        EXPECT_NE(ParseCommandLine({"--now", bad}).error, "") << bad;
+    EXPECT_NE(ParseCommandLine({"--events"}).error, "");
+}
+
+TEST(CommandLine, ReadsLevelFlags) {
+    const auto r = ParseCommandLine({"--map-choice", "102", "--view-level", "7"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.mapChoice, 102);
+    EXPECT_EQ(r.options.viewLevel, 7);
+    EXPECT_FALSE(ParseCommandLine({}).options.viewLevel);
+    for (const std::string bad : {"0", "-4", "x", "3.5"}) {
+        EXPECT_NE(ParseCommandLine({"--map-choice", bad}).error, "") << bad;
+        EXPECT_NE(ParseCommandLine({"--view-level", bad}).error, "") << bad;
+    }
+    EXPECT_NE(ParseCommandLine({"--view-level"}).error, "");
+}
+
+TEST(CommandLine, ReadsServiceFlags) {
+    const auto r = ParseCommandLine({"--ads", "flaky", "--offline", "--list-notifications", "--block-notifications"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.ads, app::AdsMode::Flaky);
+    EXPECT_TRUE(r.options.offline);
+    EXPECT_TRUE(r.options.listNotifications);
+    EXPECT_TRUE(r.options.blockNotifications);
+    EXPECT_EQ(ParseCommandLine({"--ads", "none"}).options.ads, app::AdsMode::None);
+
+    const auto defaults = ParseCommandLine({});
+    EXPECT_EQ(defaults.options.ads, app::AdsMode::Always);
+    EXPECT_FALSE(defaults.options.offline);
+    EXPECT_FALSE(defaults.options.listNotifications);
+    EXPECT_FALSE(defaults.options.blockNotifications);
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--ads"}, {"--ads", "sometimes"}})
+        EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
 }

@@ -27,8 +27,11 @@ Scene::~Scene() {
     for (auto& system : systems_)
         system->SceneClosing();
     // Objects go first so their OnDisable/OnDestroy still find the systems and schedulers.
-    for (auto& object : objects_)
-        if (!object->transform_->parent()) Destroy(object.get());
+    // Roots are collected first: in the template store Destroy removes at once.
+    std::vector<RefBase> roots;
+    for (GameObject* root : RootObjects()) roots.emplace_back(root);
+    for (auto& root : roots)
+        if (Object* object = root.Raw()) Destroy(object);
     ProcessDestruction(false);
     routines_->Clear();
     timedCalls_->Clear();
@@ -400,6 +403,15 @@ void Scene::RunPhase(int phase, void (Component::*method)()) {
         UnlistFromPhase(*c, phase);
 }
 
+template <class F>
+void Scene::ForEachSystem(F&& call) {
+    // Walked from a copy: a system may add another during its phase (a canvas made from a
+    // system's frame call adds the UI's systems); the newcomer joins from the next phase.
+    systemWalk_.clear();
+    for (auto& system : systems_) systemWalk_.push_back(system.get());
+    for (std::size_t i = 0; i < systemWalk_.size(); ++i) call(*systemWalk_[i]);
+}
+
 void Scene::Tick(float dt) {
     dt = std::clamp(dt, 0.0f, Clock::kMaximumDeltaTime);
     ++clock_.frameCount;
@@ -416,26 +428,22 @@ void Scene::Tick(float dt) {
         clock_.deltaTime = Clock::kFixedDeltaTime;
         clock_.fixedTime += Clock::kFixedDeltaTime;
         RunPhase(kFixedPhase, &Component::FixedUpdate);
-        for (auto& system : systems_)
-            system->PhysicsStep(Clock::kFixedDeltaTime);
+        ForEachSystem([](SceneSystem& system) { system.PhysicsStep(Clock::kFixedDeltaTime); });
         routines_->ResumeFixedStep();
         clock_.inFixedStep = false;
     }
     clock_.deltaTime = dt;
 
-    for (auto& system : systems_)
-        system->Input();
+    ForEachSystem([](SceneSystem& system) { system.Input(); });
     RunStarts();
     RunPhase(kUpdatePhase, &Component::Update);
-    for (auto& system : systems_) system->AfterUpdate(dt);
+    ForEachSystem([dt](SceneSystem& system) { system.AfterUpdate(dt); });
     routines_->ResumeFrame();
     timedCalls_->RunDue();
     tweens_->Update(dt);
-    for (auto& system : systems_)
-        system->Animate(dt);
+    ForEachSystem([dt](SceneSystem& system) { system.Animate(dt); });
     RunPhase(kLatePhase, &Component::LateUpdate);
-    for (auto& system : systems_)
-        system->Draw();
+    ForEachSystem([](SceneSystem& system) { system.Draw(); });
     routines_->ResumeEndOfFrame();
     ProcessDestruction(true);
 }

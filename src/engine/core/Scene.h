@@ -147,6 +147,8 @@ class Scene {
     void UnlistFromPhase(Component& component, int phase);
     void UnlistFromPhases(Component& component);
     void RunPhase(int phase, void (Component::*method)());
+    template <class F>
+    void ForEachSystem(F&& call);
     GameObject* CopyHierarchy(const GameObject& original, Transform* parent);
     void ActivateCopied(GameObject& object);
 
@@ -163,6 +165,7 @@ class Scene {
     };
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemWalk_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TimedCalls> timedCalls_;
     std::unique_ptr<TweenManager> tweens_;

@@ -20,7 +20,8 @@ struct State {
     std::function<bool(const std::string&)> opener;
     bool quitRequested = false;
     int targetFrameRate = -1;
-    std::vector<std::function<void()>> lowMemoryHandlers;
+    std::vector<std::pair<int, std::function<void()>>> lowMemoryHandlers;
+    int nextHandlerId = 1;
 };
 
 State& S() {
@@ -90,14 +91,20 @@ void Application::ClearQuitRequest() { S().quitRequested = false; }
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
 
-void Application::AddLowMemoryHandler(std::function<void()> handler) {
-    S().lowMemoryHandlers.push_back(std::move(handler));
+int Application::AddLowMemoryHandler(std::function<void()> handler) {
+    const int id = S().nextHandlerId++;
+    S().lowMemoryHandlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Application::RemoveLowMemoryHandler(int handlerId) {
+    std::erase_if(S().lowMemoryHandlers, [&](const auto& entry) { return entry.first == handlerId; });
 }
 
 void Application::RaiseLowMemory() {
     // Copied: a handler may register another.
     const auto handlers = S().lowMemoryHandlers;
-    for (const auto& handler : handlers) handler();
+    for (const auto& [id, handler] : handlers) handler();
 }
 
 void Application::ClearLowMemoryHandlers() { S().lowMemoryHandlers.clear(); }

@@ -37,7 +37,9 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    static void AddLowMemoryHandler(std::function<void()> handler);
+    // The returned number removes the handler again.
+    static int AddLowMemoryHandler(std::function<void()> handler);
+    static void RemoveLowMemoryHandler(int handlerId);
     static void RaiseLowMemory();
     static void ClearLowMemoryHandlers();
 };

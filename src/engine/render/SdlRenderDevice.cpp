@@ -28,26 +28,11 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
         Log::Error("cannot create a renderer for the window: ", SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer));
 }
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::Error("cannot create an offscreen surface: ", SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Log::Error("cannot create a software renderer: ", SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
-}
-
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), nativeFormat_(SDL_PIXELFORMAT_ARGB8888) {
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : renderer_(renderer), nativeFormat_(SDL_PIXELFORMAT_ARGB8888) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
@@ -60,7 +45,6 @@ SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, entry] : uploaded_)
         SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 std::string SdlRenderDevice::rendererName() const {

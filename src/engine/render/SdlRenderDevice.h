@@ -1,7 +1,6 @@
 #pragma once
-// The render device on SDL's 2D renderer: a window's renderer (accelerated with vsync when
-// the system has one, else software) or a software renderer on a surface for headless
-// frames. Textures are converted to the renderer's own pixel format once on upload, so the
+// The render device on SDL's 2D renderer for a window (accelerated with vsync when the
+// system has one, else SDL's software renderer). Textures are converted to the renderer's own pixel format once on upload, so the
 // software renderer blits without per-pixel conversion.
 #include <memory>
 #include <string>
@@ -10,7 +9,6 @@
 #include "engine/render/RenderDevice.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
@@ -23,7 +21,6 @@ class SdlRenderDevice final : public RenderDevice {
 
     // nullptr and a log line when SDL cannot make a renderer.
     static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Kind preferred, bool vsync);
-    static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height);
     ~SdlRenderDevice() override;
 
     bool accelerated() const { return accelerated_; }
@@ -47,11 +44,10 @@ class SdlRenderDevice final : public RenderDevice {
         std::uint64_t version = 0;
         bool target = false;
     };
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
     SDL_Texture* Resolve(const Texture& texture);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // owned for offscreen devices
     std::uint32_t nativeFormat_;
     bool accelerated_ = false;
     const Texture* currentTarget_ = nullptr;

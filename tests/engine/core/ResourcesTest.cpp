@@ -102,3 +102,20 @@ TEST_F(ResourcesTest, TemplatesAreBuiltOnceChangedAndCopied) {
     EXPECT_EQ(FindObjectOfType<Damage>(), copy->GetComponent<Damage>());
     EXPECT_EQ(Resources::Load("Prefab/Nothing"), nullptr);
 }
+
+TEST(TemplateStore, ClosesWithNestedTemplatesWithoutHarm) {
+    Resources::RegisterTemplate("Prefab/Nest", [](GameObject& root) {
+        GameObject::Create("Child", root.transform());
+        GameObject::Create("Sibling");  // a second root in the store
+    });
+    ASSERT_NE(Resources::Load("Prefab/Nest"), nullptr);
+    {
+        Scene store(SceneKind::TemplateStore);
+        Scene::CreationScope scope(store);
+        GameObject* a = GameObject::Create("A");
+        GameObject::Create("B", a->transform());
+        GameObject::Create("C");
+    }  // tearing down a store destroys at once; it must not trip over its own list
+    Resources::Unload();
+    SUCCEED();
+}

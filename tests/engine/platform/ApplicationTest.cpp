@@ -30,13 +30,18 @@ TEST(Application, OpensOnlyWebAndMailAddresses) {
 }
 
 TEST(Application, LowMemoryHandlersAndQuit) {
-    int calls = 0;
+    int calls = 0, others = 0;
     Application::AddLowMemoryHandler([&] { ++calls; });
+    const int other = Application::AddLowMemoryHandler([&] { ++others; });
     Application::RaiseLowMemory();
     EXPECT_EQ(calls, 1);
+    Application::RemoveLowMemoryHandler(other);
+    Application::RaiseLowMemory();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(others, 1);
     Application::ClearLowMemoryHandlers();
     Application::RaiseLowMemory();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Application::IsQuitRequested());
     Application::Quit();
     EXPECT_TRUE(Application::IsQuitRequested());

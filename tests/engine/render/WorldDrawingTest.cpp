@@ -1,4 +1,4 @@
-// Offscreen frames with the software renderer: where sprites land and what they cover.
+// Offscreen frames with the software device: where sprites land and what they cover.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticBatch.h"
 
@@ -30,8 +30,7 @@ class WorldDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
         Screen::SetSize(kSize, kSize);
-        device = SdlRenderDevice::Offscreen(kSize, kSize);
-        ASSERT_TRUE(device);
+        device = std::make_unique<SoftwareRenderDevice>(kSize, kSize);
         GameObject* cameraObject = GameObject::Create("Camera");
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetPosition({0, 20, 0});
@@ -59,7 +58,7 @@ class WorldDrawing : public ::testing::Test {
     }
 
     Scene scene;
-    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<SoftwareRenderDevice> device;
     Camera* camera = nullptr;
     const Color red{1, 0, 0, 1};
     const Color black = Color::Black();

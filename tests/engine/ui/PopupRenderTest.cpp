@@ -4,7 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
@@ -91,8 +91,7 @@ TEST_F(PopupRenderTest, GroupsFadeBatchesMergeAndScrollViewsClip) {
 
 TEST_F(PopupRenderTest, SamplePopupLooksRight) {
     Screen::SetSize(540, 960);
-    std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::Offscreen(540, 960);
-    ASSERT_NE(device, nullptr);
+    auto device = std::make_unique<SoftwareRenderDevice>(540, 960);
 
     const Color panelColour = Color::FromHex("#2E3A59");
     Filled({540, 960}, {1080, 1920}, Color(0, 0, 0, 0.6f), nullptr);  // dimmer

@@ -1,0 +1,49 @@
+#pragma once
+// The render device for frames drawn by the CPU into a plain RGBA8 buffer (the Texture pixel
+// format), for headless runs, screenshots and tests. Textures are read where they lie, so
+// nothing is uploaded; a render target is the target texture's own pixel buffer. Triangle
+// pairs that form an axis-aligned picture are filled as rectangles.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+namespace engine {
+
+class SoftwareRenderDevice final : public RenderDevice {
+  public:
+    SoftwareRenderDevice(int width, int height);
+
+    int width() const override;
+    int height() const override;
+    void Clear(const Color& color) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                       std::span<const int> indices = {}) override;
+    void SetClip(std::optional<PixelRect> clip) override;
+    void BeginTarget(Texture& target) override;
+    void EndTarget() override;
+    std::vector<std::uint32_t> ReadPixels() override;
+    void Present() override {}
+    void ForgetTexture(std::uint64_t textureId) override;
+
+  private:
+    std::vector<std::uint32_t>& Output();
+    const OpacityRuns* RunsOf(const Texture& texture) const;
+
+    int width_, height_;
+    std::vector<std::uint32_t> frame_;
+    Texture* target_ = nullptr;
+    std::optional<PixelRect> frameClip_;  // restored when a target ends
+    SoftwareRasterizer rasterizer_;
+    // Opacity runs of the render targets, taken when drawing into them ends; an entry is
+    // valid while the texture keeps that version.
+    struct TargetRuns {
+        std::uint64_t version = 0;
+        OpacityRuns runs;
+    };
+    std::unordered_map<std::uint64_t, TargetRuns> targetRuns_;
+};
+
+}  // namespace engine

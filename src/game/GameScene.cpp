@@ -1,0 +1,73 @@
+#include "game/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/ATT_Controller.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/ScreenLayouts.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+using namespace engine;
+
+void GameScene::Build() {
+    // A new run: nothing of an earlier scene's navigation or progress carries over.
+    GeneralDataManager::ResetStaticState();
+
+    const GameContent content = GameContent::Load();
+    auto* data = GameObject::Create("GeneralDataManager")->AddComponent<GeneralDataManager>();
+    data->allPlayerData = content.allPlayerData;
+    data->allGunData = content.allGunData;
+    data->playerData = content.playerData;
+    data->gunData = content.gunData;
+
+    auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sounds->soundInfos = SoundManager::LoadSoundTable("Sounds/sound_table");
+
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0.0f, 30.0f, 0.0f});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 20.0f;
+    camera->backgroundColor = uikit::kInk;
+
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<RectTransform>()->Stretch();
+    Transform* canvas = canvasObject->transform();
+
+    Transform* screens = uikit::Fill("ScreenRoot", canvas)->transform();
+    GameObject* mainBg = BuildMainBackground(screens);
+    LaunchScreen* launch = BuildLaunchScreen(screens);
+    HomeScreen* home = BuildHomeScreen(screens);
+    GameObject* gameplaySlot = uikit::Fill("GamePlaySlot", screens)->gameObject();
+    GameObject* popups = uikit::Fill("PopupParent", canvas)->gameObject();
+    GameObject* loading = BuildLoadingOverlay(canvas);
+    GameObject* adLoader = BuildAdLoaderPanel(canvas);
+    GameObject* noClick = BuildNoClickPanel(canvas);
+
+    GameObject* managerObject = GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->canvas = canvasObject;
+    manager->screenParent = gameplaySlot;
+    manager->homeScreen = home->gameObject();
+    manager->splashScreen = launch->gameObject();
+    manager->mainBg = mainBg;
+    manager->popupsParent = popups;
+    manager->loadingScreen = loading;
+    manager->adLoaderPanel = adLoader;
+    manager->noClickPanel = noClick;
+    if (Transform* dailyButton = home->transform()->Find("DailyRewardButton"))
+        manager->dailyRewardButtonObj = dailyButton->gameObject();
+    RegisterToastTemplate(manager->toastPrefab);
+    RegisterExitPopupTemplate(manager->exitPopUpPrefab);
+    managerObject->AddComponent<ATT_Controller>();
+}
+
+}  // namespace game

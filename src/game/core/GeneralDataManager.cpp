@@ -1,0 +1,257 @@
+#include "game/core/GeneralDataManager.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Sprite.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameStore.h"
+#include "game/core/IAdsService.h"
+#include "game/ui/HomeScreen.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kGameDataKey = "GameData";
+constexpr std::string_view kPlayerDataKey = "PlayerData";
+constexpr std::string_view kGunDataKey = "GunData";
+constexpr std::string_view kAdsRemoveKey = "PaidAdsRemove";
+constexpr std::string_view kDailyRewardDateKey = "DailyRewardOpenDate";
+constexpr std::string_view kUserRatingKey = "UserGiveRating";
+constexpr std::string_view kShopKey = "ShopSavedDatas";
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+// A stored record that does not parse keeps the record as it is and leaves the others to load.
+template <class T>
+void LoadRecord(std::string_view key, T& into) {
+    if (!GameStore::HasKey(key)) return;
+    try {
+        const auto json = nlohmann::ordered_json::parse(GameStore::GetString(key));
+        if (!json.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &json);
+        T loaded{};
+        json.get_to(loaded);
+        into = std::move(loaded);
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("stored ", key, " is unreadable, keeping the defaults: ", e.what());
+    }
+}
+
+template <class T>
+void LoadList(std::string_view key, std::vector<T>& into) {
+    if (!GameStore::HasKey(key)) return;
+    try {
+        const auto json = nlohmann::ordered_json::parse(GameStore::GetString(key));
+        if (!json.is_array()) throw nlohmann::json::type_error::create(302, "not a list", &json);
+        std::vector<T> loaded;
+        for (const auto& entry : json)
+            loaded.push_back(entry.get<T>());
+        into = std::move(loaded);
+    } catch (const nlohmann::json::exception& e) {
+        engine::Log::Error("stored ", key, " is unreadable, keeping the defaults: ", e.what());
+    }
+}
+
+template <class T>
+std::string ListJson(const std::vector<T>& list) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    for (const T& entry : list)
+        json.push_back(entry);
+    return json.dump();
+}
+
+}  // namespace
+
+void GeneralDataManager::ResetStaticState() {
+    CurrentGameData = GameData{};
+    AndroidShareAndRateLink = std::string(kStoreLinkPrefix);
+    ActiveScreen = Screens::GamePlay;
+    ActiveScreenObj = nullptr;
+    ActivePopUpObj = nullptr;
+    CurrentOpenedPopupList.clear();
+}
+
+void GeneralDataManager::Start() {
+    AndroidShareAndRateLink = std::string(kStoreLinkPrefix) + engine::Application::identifier();
+    Load_Data();
+    ReleaseLowMemoryHandler();
+    lowMemoryHandlerId_ = engine::Application::AddLowMemoryHandler([] {
+        // Pictures and sounds still in use are held by their users; only the caches go.
+        engine::Sprites::Unload();
+        engine::AudioClip::Unload();
+        engine::Log::Info("low memory: released the picture and sound caches");
+    });
+}
+
+void GeneralDataManager::Load_Data() {
+    LoadRecord(kGameDataKey, CurrentGameData);
+    if (GeneralDataManager* self = Inst()) {
+        LoadList(kPlayerDataKey, self->playerData);
+        LoadList(kGunDataKey, self->gunData);
+    }
+}
+
+void GeneralDataManager::Save_GameData() {
+    GameStore::SetString(kGameDataKey, nlohmann::ordered_json(CurrentGameData).dump());
+}
+
+void GeneralDataManager::Save_PlayerData() const {
+    GameStore::SetString(kPlayerDataKey, ListJson(playerData));
+}
+
+void GeneralDataManager::Save_GunData() const {
+    GameStore::SetString(kGunDataKey, ListJson(gunData));
+}
+
+void GeneralDataManager::UpdateCoin(int amount) {
+    CurrentGameData.coin += amount;
+    EventLog::Record("coins", {{"amount", amount}, {"balance", CurrentGameData.coin}});
+    if (ActiveScreen != Screens::Home) return;
+    if (HomeScreen* home = HomeScreen::Inst()) {
+        home->Set_Coin_Text();
+        home->Set_Text();
+    }
+}
+
+bool GeneralDataManager::purchaseAdsRemove() {
+    const bool removed = GameStore::GetString(kAdsRemoveKey) == "True";
+    if (removed) IAdsService::Current().RemoveAdsApply();
+    return removed;
+}
+
+void GeneralDataManager::purchaseAdsRemove(bool removed) {
+    GameStore::SetString(kAdsRemoveKey, BoolText(removed));
+    if (removed) IAdsService::Current().RemoveAdsApply();
+}
+
+std::string GeneralDataManager::dailyRewardOpenDate() {
+    return GameStore::GetString(kDailyRewardDateKey);
+}
+
+void GeneralDataManager::dailyRewardOpenDate(std::string_view date) {
+    GameStore::SetString(kDailyRewardDateKey, date);
+}
+
+bool GeneralDataManager::userGiveRating() {
+    return GameStore::GetString(kUserRatingKey) == "True";
+}
+
+void GeneralDataManager::userGiveRating(bool rated) {
+    GameStore::SetString(kUserRatingKey, BoolText(rated));
+}
+
+std::string GeneralDataManager::shopSavedData() {
+    return GameStore::GetString(kShopKey);
+}
+
+void GeneralDataManager::shopSavedData(std::string_view json) {
+    GameStore::SetString(kShopKey, json);
+}
+
+PlayerProperties* GeneralDataManager::FindPlayer(std::string_view playerName) {
+    auto it = std::find_if(playerData.begin(), playerData.end(),
+                           [&](const PlayerProperties& p) { return p.playerName == playerName; });
+    return it == playerData.end() ? nullptr : &*it;
+}
+
+GunProperties* GeneralDataManager::FindGun(std::string_view gunName) {
+    auto it = std::find_if(gunData.begin(), gunData.end(),
+                           [&](const GunProperties& g) { return g.gunName == gunName; });
+    return it == gunData.end() ? nullptr : &*it;
+}
+
+const PlayerInventoryItem* GeneralDataManager::FindPlayerItem(std::string_view playerName) const {
+    auto it = std::find_if(allPlayerData.begin(), allPlayerData.end(),
+                           [&](const PlayerInventoryItem& p) { return p.playerName == playerName; });
+    return it == allPlayerData.end() ? nullptr : &*it;
+}
+
+const GunInventoryItem* GeneralDataManager::FindGunItem(std::string_view gunName) const {
+    auto it = std::find_if(allGunData.begin(), allGunData.end(),
+                           [&](const GunInventoryItem& g) { return g.itemName == gunName; });
+    return it == allGunData.end() ? nullptr : &*it;
+}
+
+void GeneralDataManager::UpgradePlayer(std::string_view playerName) {
+    PlayerProperties* player = FindPlayer(playerName);
+    if (!player) {
+        engine::Log::Error("no hero record named ", playerName);
+        return;
+    }
+    player->Upgrade();
+    Save_PlayerData();
+}
+
+void GeneralDataManager::UnlockPlayer(std::string_view playerName) {
+    PlayerProperties* player = FindPlayer(playerName);
+    if (!player) {
+        engine::Log::Error("no hero record named ", playerName);
+        return;
+    }
+    player->is_Lock = false;
+    Save_PlayerData();
+}
+
+void GeneralDataManager::UpgradeGun(std::string_view gunName) {
+    GunProperties* gun = FindGun(gunName);
+    if (!gun) {
+        engine::Log::Error("no gun record named ", gunName);
+        return;
+    }
+    gun->Upgrade();
+    Save_GunData();
+}
+
+void GeneralDataManager::UnlockGun(std::string_view gunName) {
+    GunProperties* gun = FindGun(gunName);
+    if (!gun) {
+        engine::Log::Error("no gun record named ", gunName);
+        return;
+    }
+    gun->is_Lock = false;
+    Save_GunData();
+}
+
+const char* GeneralDataManager::ScreenName(Screens screen) {
+    switch (screen) {
+        case Screens::Launch:
+            return "Launch";
+        case Screens::Home:
+            return "Home";
+        case Screens::GamePlay:
+            return "GamePlay";
+    }
+    return "?";
+}
+
+const char* GeneralDataManager::PopupName(Popup popup) {
+    static constexpr const char* kNames[] = {
+        "Settings",   "Exit",     "DailyReward",     "FreeCoin",      "Pause", "HotPack",   "RateUs",
+        "UnlockItem", "GameOver", "PlayerSelection", "LevelComplete", "Shop",  "MoreGames", "Gift"};
+    const auto index = static_cast<std::size_t>(popup);
+    return index < std::size(kNames) ? kNames[index] : "?";
+}
+
+void GeneralDataManager::OnApplicationPause(bool paused) {
+    if (paused) Save_GameData();
+}
+
+void GeneralDataManager::OnApplicationQuit() {
+    Save_GameData();
+    ReleaseLowMemoryHandler();
+}
+
+void GeneralDataManager::OnDestroy() {
+    ReleaseLowMemoryHandler();
+}
+
+void GeneralDataManager::ReleaseLowMemoryHandler() {
+    if (lowMemoryHandlerId_ != 0) engine::Application::RemoveLowMemoryHandler(lowMemoryHandlerId_);
+    lowMemoryHandlerId_ = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#pragma once
+// Turns one level's data into the scene: floor, obstacles, the outer wall ring and (for a level
+// joined from two maps) the seam walls, then the free cells and stop points that patrols walk
+// between and the navigation mesh they walk on. Its build routine clears the previous level
+// first; its clear routine takes a level down again.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SingletonComponent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/routine/Routine.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/MixLevelDataGenerate.h"
+
+namespace game {
+
+class LevelLoader : public engine::SingletonComponent<LevelLoader> {
+  public:
+    enum class LevelType { Single = 0, Mix = 1 };
+
+    struct ObstacleDataInVector3 {
+        std::string name;
+        engine::Vector3 position{0.0f};
+        engine::Vector3 rotation{0.0f};
+    };
+    struct FloorDataInVector3 {
+        std::string name;
+        engine::Vector3 position{0.0f};
+        engine::Vector3 scale{1.0f};
+    };
+    // The level in single precision, as the builder uses it.
+    struct Converted_Data_Class {
+        int row = 0;
+        int column = 0;
+        std::vector<ObstacleDataInVector3> obstacle;
+        std::vector<FloorDataInVector3> floor;
+        std::vector<engine::Vector3> stopPoints;
+        std::vector<engine::Vector3> enemyPoints;
+        std::vector<engine::Vector3> healthChestPoint;
+        engine::Vector3 playerPoint{0.0f};
+    };
+
+    static constexpr const char* kSeamMidPath = "Prefab/Obstacle/WALL_V1_MID";
+    static constexpr const char* kSeamSquarePath = "Prefab/Obstacle/WALL_V1_SQUARE";
+    static constexpr const char* kSeamEndPath = "Prefab/Obstacle/WALL_V1_END";
+    // The seam line of a mixed level has no floor of its own in either map.
+    static constexpr const char* kSeamFloorName = "FLOOR_METAL";
+
+    engine::Ref<engine::GameObject> outerWallTemplate;
+    engine::Ref<engine::GameObject> outerCornerTemplate;
+    engine::Ref<engine::NavMeshSurface> surfaces;
+    engine::Ref<engine::GameObject> bulletImpactFog;
+    engine::Ref<MixLevelDataGenerate> mixLevelGenerater;
+    // Free cell centres at floor height and the level's patrol stop points; refilled by each build.
+    std::vector<engine::Vector3> BlankSpacePoint;
+    std::vector<engine::Vector3> EnemyStopPoint;
+    LevelType CurrentLevelType = LevelType::Single;
+    int SingleMapNumber = 1;
+    LevelDataManager::LevelOrientation SingleMapOrientation = LevelDataManager::LevelOrientation::Default;
+    Converted_Data_Class _levelData;
+    LevelData _jsonData;
+    engine::Ref<engine::GameObject> _outerWallContainer;
+    engine::Ref<engine::GameObject> _obstacleContainer;
+    engine::Ref<engine::GameObject> _floorContainer;
+    // Filled by the population step; the clear routine takes them down with the geometry.
+    engine::Ref<engine::GameObject> _enemyContainer;
+    engine::Ref<engine::GameObject> _player;
+    engine::Ref<engine::GameObject> _healthKitContainer;
+    engine::Ref<engine::GameObject> _pathDrawer;
+    std::vector<engine::Vector3> _roomBox;
+    bool _isClearLevel = false;
+
+    // Decides the map for this level number, clears the previous level and builds the new one.
+    void SetUp_Level(int levelNumber);
+    engine::Routine Build_Level(int levelNumber);
+    // The same build for the map already chosen (CurrentLevelType, SingleMapNumber and
+    // SingleMapOrientation, or the generator's LevelsToCombine and LevelMixAxis).
+    engine::Routine Build_Chosen_Level();
+    engine::Routine Clear_Level(std::function<void()> oncomplete);
+    // True from the end of a build until the next build or clear starts.
+    bool Is_Level_Ready() const { return _isLevelReady; }
+
+    std::optional<LevelData> Get_Json_Data();
+    void Convert_Data();
+    static engine::Vector3 Get_Vector(const VectorClass& vectorClass);
+    static engine::GameObject* Generate_New_Object(const std::string& name, engine::Transform* parent);
+
+    void Set_Obstacle();
+    void Set_Plane();
+    void Set_Around_Wall();
+    void Set_Seam_Floor();
+    void Middle_Line_For_Column(int row, int column);
+    bool Middle_Line_For_Row(int column, bool reverse);
+    void Fill_The_Room(const engine::Vector3& pos, bool forHorizontal);
+    void Instantiate_Wall_V1_Mid(const engine::Vector3& pos, bool isHorizontal);
+    void Instantiate_Wall_V1_Square(const engine::Vector3& pos);
+    void Instantiate_Wall_V1_End(const engine::Vector3& pos, bool upOrLeft, bool isHorizontal);
+    static bool Is_In_Room(const engine::Vector3& pos);
+    static bool ContainsVector3(float x, float z, const std::vector<engine::Vector3>& roomBoxes);
+    void Set_Blank_Space_Point();
+    void Set_Stop_Points();
+    void Clear_Fog();
+
+    // A piece named by the data had no template: the build stops after the step that met it.
+    bool Has_Missing_Piece() const { return _missingPiece; }
+
+  private:
+    engine::Routine Run_Build(bool decide, int levelNumber);
+    engine::GameObject* Place_Piece(std::string_view path, const engine::Vector3& position, float yaw,
+                                    engine::GameObject* container);
+    engine::GameObject* Place_Copy(const engine::GameObject* original, std::string_view what,
+                                   const engine::Vector3& position, const engine::Quaternion& rotation,
+                                   engine::GameObject* container);
+    static bool Surround_Below(const engine::Vector3& pos);
+    // The two halves of seam thinning: drop the 1st, 3rd, 5th ... point; drop the first half.
+    static void Remove_Every_Other(std::vector<engine::Vector3>& points);
+    static void Remove_First_Half(std::vector<engine::Vector3>& points);
+
+    bool _isLevelReady = false;
+    bool _missingPiece = false;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/ui/ExitPopupManager.h"
+
+#include "engine/platform/Application.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+const engine::MethodTable* ExitPopupManager::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable().Add("Destroy_Popup", &ExitPopupManager::Destroy_Popup);
+    return &table;
+}
+
+void ExitPopupManager::Awake() {
+    // Wired on the live copy: listeners made on the template would call the template.
+    engine::Ref<ExitPopupManager> self = this;
+    if (yesButton)
+        yesButton->onClick.AddListener([self] {
+            if (self) self->Exit_Yes_Button_Click();
+        });
+    if (noButton)
+        noButton->onClick.AddListener([self] {
+            if (self) self->Exit_No_Button_Click();
+        });
+}
+
+void ExitPopupManager::Exit_Yes_Button_Click() {
+    EventLog::Record("quit_requested");
+    engine::Application::Quit();
+}
+
+void ExitPopupManager::Exit_No_Button_Click() {
+    GameManager::HidePopUp();
+}
+
+void ExitPopupManager::Destroy_Popup() {
+    GameManager::HidePopUp();
+}
+
+}  // namespace game
