@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
+#include "game/services/NotificationManager.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScreenLayouts.h"
 #include "game/ui/UiKit.h"
@@ -26,6 +27,8 @@ void GameScene::Build() {
     data->allGunData = content.allGunData;
     data->playerData = content.playerData;
     data->gunData = content.gunData;
+
+    GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
 
     auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sounds->soundInfos = SoundManager::LoadSoundTable("Sounds/sound_table");
