@@ -2,7 +2,8 @@
 // sprites, 80 moving sprites, 12 two-part vision cones of 61 rays, 100 bullets, a path line
 // and ~40 textured quads standing in for the gameplay UI. Prints milliseconds per frame for
 // the software device (the CPU rasterizer behind headless frames), and for SDL's accelerated
-// renderer when a display offers it (run under xvfb-run for that). Also prints the naive cost: every sprite drawn on its own, no cache.
+// renderer when a display offers it (run under xvfb-run for that). Also prints the naive cost: every sprite
+// drawn on its own, no cache.
 #include <SDL.h>
 
 #include <algorithm>

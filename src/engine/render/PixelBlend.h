@@ -45,13 +45,6 @@ constexpr std::uint32_t BlendPrepared(const ConstantSource& s, std::uint32_t dst
     return rb | (ga << 8);
 }
 
-constexpr std::uint32_t Blend(std::uint32_t src, std::uint32_t dst) {
-    const std::uint32_t a = Alpha(src);
-    if (a == 255u) return src;
-    if (a == 0u) return dst;
-    return BlendPrepared(Prepare(src), dst);
-}
-
 // One colour over a run of pixels, four at a time with each channel in a 16-bit lane (GCC
 // and Clang vectors: SSE2 on desktops, NEON on phones). Same arithmetic as BlendPrepared, so
 // the result does not depend on where a run starts.

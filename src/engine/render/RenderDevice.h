@@ -1,8 +1,8 @@
 #pragma once
 // The drawing surface every presentation service draws through: textured, coloured triangles
 // in output pixels (origin top-left, y down), with an optional clip rectangle. The SDL
-// implementation serves the window and offscreen (headless) frames alike; world drawing,
-// UI and debug overlays never talk to SDL themselves.
+// implementation serves the window, the software device offscreen (headless) frames; world
+// drawing, UI and debug overlays never talk to SDL themselves.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The render device on SDL's 2D renderer for a window (accelerated with vsync when the
-// system has one, else SDL's software renderer). Textures are converted to the renderer's own pixel format once on upload, so the
-// software renderer blits without per-pixel conversion.
+// system has one, else SDL's software renderer). Textures are converted to the renderer's own pixel format
+// once on upload, so the software renderer blits without per-pixel conversion.
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -23,7 +23,8 @@ int FirstCentreAtOrAfter(float x) {
 }
 
 std::uint32_t ToByte(float v) {
-    return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (!(v > 0.0f)) return 0;  // NaN too
+    return static_cast<std::uint32_t>(std::min(v, 1.0f) * 255.0f + 0.5f);
 }
 
 std::uint32_t Pack(const Color& c) {
@@ -36,7 +37,9 @@ constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 // (which clamp to the texture's edge) cannot overflow while stepping. Truncation is exact
 // where it matters: a pixel centre maps to a texel centre in unscaled drawing.
 std::int64_t ToFixed(float value) {
-    return static_cast<std::int64_t>(std::clamp(value, -kFar, kFar) * 65536.0f);
+    if (!(value > -kFar)) value = -kFar;  // NaN too
+    if (value > kFar) value = kFar;
+    return static_cast<std::int64_t>(value * 65536.0f);
 }
 
 struct TexelStep {
@@ -63,7 +66,8 @@ void SolidSpan(std::uint32_t* out, int count, const ConstantSource& source) {
 }
 
 template <bool kTinted>
-void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t, std::uint32_t tint) {
+void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t,
+                  std::uint32_t tint) {
     auto put = [&](int i, std::uint32_t texel) {
         pixel::BlendInto(out[i], kTinted ? pixel::Modulate(texel, tint) : texel);
     };
@@ -98,7 +102,8 @@ void ShadedSpan(std::uint32_t* out, int count, const TextureView& texture, Texel
     for (int i = 0; i < count; ++i) {
         std::uint32_t color = 0;
         for (int k = 0; k < 4; ++k) {
-            color |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(c.channel[k] >> 16, 0, 255)) << (8 * k);
+            color |= static_cast<std::uint32_t>(std::clamp<std::int64_t>(c.channel[k] >> 16, 0, 255))
+                     << (8 * k);
             c.channel[k] += c.step[k];
         }
         if constexpr (kTextured) {
@@ -159,7 +164,8 @@ void ForEachSpan(const Vector2& p0, const Vector2& p1, const Vector2& p2, const 
             const int xBegin = std::max(rows.x0, FirstColumn(std::min(xa, xb)));
             const int xEnd = std::min(rows.x1, FirstColumn(std::max(xa, xb)));
             if (xBegin < xEnd)
-                paint(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.stride + xBegin, xEnd - xBegin, xBegin, y);
+                paint(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.stride + xBegin, xEnd - xBegin,
+                      xBegin, y);
         }
     };
     half(EdgeWalk(p0, p1, rows.begin), rows.begin, middleRow);
@@ -235,7 +241,8 @@ void SoftwareRasterizer::Triangle(const Texture* texture, const Vertex2D& a, con
     if (!pixels_ || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
     const Vertex2D* v[3] = {&a, &b, &c};
     auto above = [](const Vertex2D* p, const Vertex2D* q) {
-        return p->position.y < q->position.y || (p->position.y == q->position.y && p->position.x < q->position.x);
+        return p->position.y < q->position.y ||
+               (p->position.y == q->position.y && p->position.x < q->position.x);
     };
     if (above(v[1], v[0])) std::swap(v[0], v[1]);
     if (above(v[2], v[1])) std::swap(v[1], v[2]);
@@ -366,10 +373,10 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
     const std::int64_t uStart = ToFixed(u), uStep = ToFixed(dudx);
     // Whole texels one for one along the row: copy the row's texels straight through.
     const bool oneToOne = uStep == 65536 && uStart >= 0 &&
-                          (uStart >> 16) + count <= static_cast<std::int64_t>(view.width) && tint == kOpaqueWhite;
+                          (uStart >> 16) + count <= static_cast<std::int64_t>(view.width) &&
+                          tint == kOpaqueWhite;
     for (int y = yBegin; y < yEnd; ++y) {
-        const std::int64_t v =
-            ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
+        const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
         std::uint32_t* out = Row(y) + xBegin;
         if (oneToOne) {
             const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));

@@ -74,7 +74,8 @@ TEST(SoftwareRasterizer, SharedEdgesCoverEveryPixelOnce) {
     shapes.push_back({"diagonal", {a, b, c, d}, {a, b, c, a, c, d}});
 
     const Color half(1, 1, 1, 0.5f);
-    auto white = std::make_shared<Texture>(2, 2, std::vector<std::uint32_t>(4, Texture::PackRGBA(255, 255, 255, 255)));
+    auto white =
+        std::make_shared<Texture>(2, 2, std::vector<std::uint32_t>(4, Texture::PackRGBA(255, 255, 255, 255)));
     for (const Shape& shape : shapes) {
         std::vector<Vertex2D> triangles;
         for (const Vector2& p : shape.triangles)
@@ -128,7 +129,8 @@ TEST(SoftwareRasterizer, ClipRectangleLimitsEveryKindOfShape) {
             device.SetClip(c.clip);
             std::vector<Vertex2D> v;
             if (shape == 0)  // an axis-aligned quad: the rectangle fill
-                v = {At(-1, -1, red), At(40, -1, red), At(40, 40, red), At(-1, -1, red), At(40, 40, red), At(-1, 40, red)};
+                v = {At(-1, -1, red), At(40, -1, red), At(40, 40, red),
+                     At(-1, -1, red), At(40, 40, red), At(-1, 40, red)};
             else if (shape == 1)  // one triangle covering the buffer
                 v = {At(-2, -2, red), At(90, -2, red), At(-2, 90, red)};
             else  // textured, turned a little so it stays triangles
@@ -138,10 +140,11 @@ TEST(SoftwareRasterizer, ClipRectangleLimitsEveryKindOfShape) {
             const auto pixels = device.ReadPixels();
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x) {
-                    const bool inClip = x >= c.expected.x && x < c.expected.x + c.expected.w && y >= c.expected.y &&
-                                        y < c.expected.y + c.expected.h;
+                    const bool inClip = x >= c.expected.x && x < c.expected.x + c.expected.w &&
+                                        y >= c.expected.y && y < c.expected.y + c.expected.h;
                     ASSERT_EQ(Red(pixels[static_cast<std::size_t>(y * kSize + x)]), inClip ? 255 : 0)
-                        << "shape " << shape << " clip " << c.clip.x << "," << c.clip.y << " at " << x << "," << y;
+                        << "shape " << shape << " clip " << c.clip.x << "," << c.clip.y << " at " << x << ","
+                        << y;
                 }
         }
     }
@@ -152,11 +155,11 @@ TEST(SoftwareRasterizer, BlendsStraightAlphaInIntegers) {
         Color src, dst;
     };
     const std::vector<Case> cases = {
-        {{1, 0, 0, 0.5f}, {0, 0, 1, 1}},          // half red over blue
+        {{1, 0, 0, 0.5f}, {0, 0, 1, 1}},  // half red over blue
         {{0.2f, 0.9f, 0.4f, 0.25f}, {0.8f, 0.1f, 0.5f, 1}},
-        {{1, 1, 1, 1}, {0.3f, 0.3f, 0.3f, 1}},    // opaque replaces
-        {{1, 1, 1, 0}, {0.3f, 0.6f, 0.9f, 1}},    // clear leaves alone
-        {{0, 1, 0, 0.6f}, {0, 0, 0, 0}},          // over transparent: alpha adds up
+        {{1, 1, 1, 1}, {0.3f, 0.3f, 0.3f, 1}},  // opaque replaces
+        {{1, 1, 1, 0}, {0.3f, 0.6f, 0.9f, 1}},  // clear leaves alone
+        {{0, 1, 0, 0.6f}, {0, 0, 0, 0}},        // over transparent: alpha adds up
         {{0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 0.5f}},
     };
     for (const Case& c : cases) {
@@ -166,7 +169,8 @@ TEST(SoftwareRasterizer, BlendsStraightAlphaInIntegers) {
         const Color expected(s.r * a + d.r * (1 - a), s.g * a + d.g * (1 - a), s.b * a + d.b * (1 - a),
                              a + d.a * (1 - a));
         // A solid triangle pair, a plain quad and a tinted texture all blend alike.
-        auto white = std::make_shared<Texture>(2, 2, std::vector<std::uint32_t>(4, Texture::PackRGBA(255, 255, 255, 255)));
+        auto white = std::make_shared<Texture>(
+            2, 2, std::vector<std::uint32_t>(4, Texture::PackRGBA(255, 255, 255, 255)));
         for (int way = 0; way < 3; ++way) {
             SoftwareRenderDevice device(8, 8);
             device.Clear(c.dst);
@@ -212,11 +216,11 @@ TEST(SoftwareRasterizer, SamplesTexturesAtTexelCentres) {
 
     struct Case {
         const char* name;
-        float scale;              // pixels per texel
-        bool mirrored, turned;    // u reversed; picture turned a quarter (triangles, not a copy)
+        float scale;            // pixels per texel
+        bool mirrored, turned;  // u reversed; picture turned a quarter (triangles, not a copy)
     };
     const std::vector<Case> cases = {
-        {"one to one", 1, false, false}, {"doubled", 2, false, false}, {"mirrored", 3, true, false},
+        {"one to one", 1, false, false}, {"doubled", 2, false, false},   {"mirrored", 3, true, false},
         {"turned", 2, false, true},      {"shrunk", 0.5f, false, false},
     };
     for (const Case& c : cases) {
@@ -224,7 +228,8 @@ TEST(SoftwareRasterizer, SamplesTexturesAtTexelCentres) {
         device.Clear(Color::Black());
         const float x0 = 5, y0 = 7, s = 4 * c.scale;
         const Color w = Color::White();
-        Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // at top-left, top-right, bottom-right, bottom-left
+        Vector2 uv[4] = {
+            {0, 0}, {1, 0}, {1, 1}, {0, 1}};  // at top-left, top-right, bottom-right, bottom-left
         if (c.mirrored)
             for (Vector2& k : uv)
                 k.x = 1 - k.x;
@@ -232,23 +237,27 @@ TEST(SoftwareRasterizer, SamplesTexturesAtTexelCentres) {
             const Vector2 turned[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
             std::copy(turned, turned + 4, uv);
         }
-        const std::vector<Vertex2D> v = {At(x0, y0, w, uv[0]), At(x0 + s, y0, w, uv[1]), At(x0 + s, y0 + s, w, uv[2]),
-                                         At(x0 + s, y0 + s, w, uv[2]), At(x0, y0 + s, w, uv[3]), At(x0, y0, w, uv[0])};
+        const std::vector<Vertex2D> v = {At(x0, y0, w, uv[0]),         At(x0 + s, y0, w, uv[1]),
+                                         At(x0 + s, y0 + s, w, uv[2]), At(x0 + s, y0 + s, w, uv[2]),
+                                         At(x0, y0 + s, w, uv[3]),     At(x0, y0, w, uv[0])};
         device.DrawTriangles(texture.get(), v);
         const auto pixels = device.ReadPixels();
         const int size = static_cast<int>(s);
         for (int py = 0; py < size; ++py)
             for (int px = 0; px < size; ++px) {
                 // The texel under the pixel centre.
-                int column = static_cast<int>((px + 0.5f) / c.scale), row = static_cast<int>((py + 0.5f) / c.scale);
+                int column = static_cast<int>((px + 0.5f) / c.scale),
+                    row = static_cast<int>((py + 0.5f) / c.scale);
                 if (c.mirrored) column = 3 - column;
                 if (c.turned) std::swap(column, row), row = 3 - row;
                 const std::uint8_t got = Red(pixels[static_cast<std::size_t>((y0 + py) * kSize + x0 + px)]);
                 ASSERT_EQ(got, texel(column, row)) << c.name << " at " << px << "," << py;
             }
         // Nothing beyond the picture.
-        EXPECT_EQ(pixels[static_cast<std::size_t>((y0 + size) * kSize + x0)], Texture::PackRGBA(0, 0, 0, 255)) << c.name;
-        EXPECT_EQ(pixels[static_cast<std::size_t>(y0 * kSize + x0 + size)], Texture::PackRGBA(0, 0, 0, 255)) << c.name;
+        EXPECT_EQ(pixels[static_cast<std::size_t>((y0 + size) * kSize + x0)], Texture::PackRGBA(0, 0, 0, 255))
+            << c.name;
+        EXPECT_EQ(pixels[static_cast<std::size_t>(y0 * kSize + x0 + size)], Texture::PackRGBA(0, 0, 0, 255))
+            << c.name;
     }
 }
 
