@@ -38,6 +38,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
+#include "game/ui/Clipboard.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
@@ -284,6 +285,8 @@ int main(int argc, char** argv) {
     // A headless run has no one listening: the silent driver keeps sounds timed without a device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::UiAnimationBindings::RegisterPresentationBindings();
+    // Sharing on the desktop puts the text on the clipboard.
+    game::Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
     game::GameStore::Attach(store.get());
     if (options.now) {

@@ -70,6 +70,8 @@ void GameScene::Build() {
         manager->dailyRewardButtonObj = dailyButton->gameObject();
     RegisterToastTemplate(manager->toastPrefab);
     RegisterExitPopupTemplate(manager->exitPopUpPrefab);
+    RegisterSettingPopupTemplate(manager->settingPopUpPrefab, content.links);
+    RegisterRateUsPopupTemplate(manager->rateUsPopUpPrefab);
     managerObject->AddComponent<ATT_Controller>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "game/ui/LoadingRotate.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/UiKit.h"
 
@@ -165,9 +166,9 @@ GameObject* BuildLoadingOverlay(Transform* parent) {
 GameObject* BuildAdLoaderPanel(Transform* parent) {
     RectTransform* root = OffScreen("AdLoaderPanel", parent);
     AddImage(root, "Sprites/UI/Panel/Dim", Color(1.0f, 1.0f, 1.0f, 0.85f));
-    AddImage(Node("Spinner", root->transform(), kCentre, {0.0f, 60.0f}, {200.0f, 200.0f}),
-             "Sprites/UI/Loading/Spinner")
-        ->raycastTarget = false;
+    RectTransform* spinner = Node("Spinner", root->transform(), kCentre, {0.0f, 60.0f}, {200.0f, 200.0f});
+    AddImage(spinner, "Sprites/UI/Loading/Spinner")->raycastTarget = false;
+    spinner->gameObject()->AddComponent<LoadingRotate>();
     AddLabel(Node("Label", root->transform(), kCentre, {0.0f, -120.0f}, {800.0f, 80.0f}), "LOADING AD...",
              48);
     return root->gameObject();

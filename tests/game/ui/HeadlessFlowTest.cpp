@@ -7,6 +7,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "engine/input/InputScript.h"
+#include "game/core/GeneralDataManager.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,18 @@ TEST_F(HeadlessFlowTest, BackKeyOpensAndClosesTheExitPopupOnTheHomeScreen) {
         << ::testing::PrintToString(events);
     EXPECT_EQ(std::count(events.begin(), events.end(), "popup_opened:Exit"), 1);
     EXPECT_FALSE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(HeadlessFlowTest, GearOpensTheSettingsAndTheBackKeyClosesThem) {
+    // The gear sits in the home screen's top-right corner.
+    Play(
+        "tap 8.5 960 560\n"
+        "key 9.5 back\n");
+    const auto events = Events();
+    EXPECT_TRUE(InOrder(events, {"screen_shown:Home", "popup_opened:Settings", "popup_closed:Settings"}))
+        << ::testing::PrintToString(events);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "popup_opened:Exit"), 0);
+    EXPECT_TRUE(GeneralDataManager::CurrentOpenedPopupList.empty());
 }
 
 TEST_F(HeadlessFlowTest, ExitYesQuitsAndTheQuitSavesProgress) {
