@@ -7,6 +7,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/ui/PopupTemplates.h"
@@ -20,6 +21,7 @@ using namespace engine;
 void GameScene::Build() {
     // A new run: nothing of an earlier scene's navigation or progress carries over.
     GeneralDataManager::ResetStaticState();
+    RewardReceivers::Clear();
 
     const GameContent content = GameContent::Load();
     auto* data = GameObject::Create("GeneralDataManager")->AddComponent<GeneralDataManager>();

@@ -9,6 +9,7 @@ class NoAdsService final : public IAdsService {
   public:
     void RequestBannerAd() override {}
     void ShowInterstitialAd(const std::string& type, std::function<void()> callBack) override;
+    void RequestAndLoadRewardedAd(const std::string& type) override;
     void RemoveAdsApply() override {}
     bool isBanner_Loded() const override { return false; }
 };

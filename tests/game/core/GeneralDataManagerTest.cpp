@@ -14,6 +14,7 @@ class CountingAds final : public IAdsService {
     void ShowInterstitialAd(const std::string&, std::function<void()> callBack) override {
         if (callBack) callBack();
     }
+    void RequestAndLoadRewardedAd(const std::string&) override {}
     void RemoveAdsApply() override { ++removals; }
     bool isBanner_Loded() const override { return false; }
     int removals = 0;

@@ -15,6 +15,7 @@ class RecordingAds final : public IAdsService {
     void ShowInterstitialAd(const std::string&, std::function<void()> callBack) override {
         if (callBack) callBack();
     }
+    void RequestAndLoadRewardedAd(const std::string&) override {}
     void RemoveAdsApply() override {}
     bool isBanner_Loded() const override { return bannerShowing; }
     int banners = 0;
