@@ -36,6 +36,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
+#include "engine/render/SoftwareWindowDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
 #include "game/ui/Clipboard.h"
@@ -193,6 +194,23 @@ int DisplayRefreshRate(SDL_Window* window) {
     return 60;
 }
 
+struct WindowDevice {
+    std::unique_ptr<engine::RenderDevice> device;
+    bool vsync = false;  // presenting waits for the display
+};
+
+// The GPU when the system has one; otherwise our own rasterizer onto the window's surface,
+// which draws rotated sprites far faster than SDL's software renderer.
+WindowDevice OpenWindowDevice(SDL_Window* window) {
+    if (auto accelerated = engine::SdlRenderDevice::ForWindow(window, engine::SdlRenderDevice::Kind::Accelerated,
+                                                              true, /*softwareFallback=*/false)) {
+        engine::Log::Info("drawing with the ", accelerated->rendererName(), " renderer");
+        return {std::move(accelerated), true};
+    }
+    engine::Log::Info("no accelerated renderer: drawing in software onto the window");
+    return {engine::SoftwareWindowDevice::ForWindow(window), false};
+}
+
 int RunWindowed(engine::Scene& scene, const app::Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandrel: cannot start SDL: %s\n", SDL_GetError());
@@ -209,18 +227,17 @@ int RunWindowed(engine::Scene& scene, const app::Options& options) {
     }
     int status = 0;
     {
-        auto device =
-            engine::SdlRenderDevice::ForWindow(window, engine::SdlRenderDevice::Kind::Accelerated, true);
+        WindowDevice windowDevice = OpenWindowDevice(window);
+        engine::RenderDevice* device = windowDevice.device.get();
         if (!device) {
             status = 1;
         } else {
-            engine::Log::Info("drawing with the ", device->rendererName(), " renderer");
             auto events = std::make_shared<engine::SdlEventSource>(window);
             scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(events);
             std::shared_ptr<engine::InputScript> script;
             if (!AttachScript(scene, options, script)) status = 2;
             BuildScene(options);
-            scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device.get());
+            scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(device);
             AttachDebugOverlay(scene, options);
 
             ScreenshotDue screenshot(options);
@@ -243,7 +260,7 @@ int RunWindowed(engine::Scene& scene, const app::Options& options) {
                 if (screenshot.done() || (options.frames && scene.clock().frameCount >= *options.frames))
                     break;
                 // Software rendering has no vsync to wait on: pace to the display instead.
-                if (!device->accelerated()) {
+                if (!windowDevice.vsync) {
                     const auto spent = std::chrono::steady_clock::now() - now;
                     if (spent < framePeriod)
                         SDL_Delay(static_cast<Uint32>(

@@ -19,8 +19,10 @@ class SdlRenderDevice final : public RenderDevice {
   public:
     enum class Kind { Software, Accelerated };
 
-    // nullptr and a log line when SDL cannot make a renderer.
-    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Kind preferred, bool vsync);
+    // nullptr when SDL cannot make a renderer (a log line unless the fallback was declined).
+    // With `softwareFallback` an accelerated request settles for SDL's software renderer.
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Kind preferred, bool vsync,
+                                                      bool softwareFallback = true);
     ~SdlRenderDevice() override;
 
     bool accelerated() const { return accelerated_; }

@@ -26,6 +26,8 @@ class SoftwareRenderDevice final : public RenderDevice {
     void EndTarget() override;
     std::vector<std::uint32_t> ReadPixels() override;
     void Present() override {}
+    // The frame's pixels (not a render target's), without a copy.
+    const std::vector<std::uint32_t>& frame() const { return frame_; }
     void ForgetTexture(std::uint64_t textureId) override;
 
   private:
