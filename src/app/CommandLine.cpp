@@ -62,8 +62,10 @@ std::string Usage() {
            "  --events FILE       write one JSON line per game event to FILE (- for stdout)\n"
            "  --map-choice L      print as one JSON line what level number L plays, then exit\n"
            "  --view-level L      show the built level of level number L with its debug overlay\n"
+           "  --arena L           fight on the map of level number L: the hero and a few enemies\n"
            "  --ads MODE          simulated ads: none (never fill), always (default), flaky\n"
            "  --offline           the device has no network: ads and web requests fail\n"
+           "  --store MODE        local purchase store: fail (payments declined), cancel (sheets cancelled), slow\n"
            "  --block-notifications  refuse the game's notifications, as a user who blocked them\n"
            "  --list-notifications   print the scheduled reminders, one JSON line each, then exit\n"
            "  --window WxH        window and offscreen size in pixels (default 540x960)\n"
@@ -100,7 +102,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             o.eventsFile = *v;
-        } else if (flag == "--map-choice" || flag == "--view-level") {
+        } else if (flag == "--map-choice" || flag == "--view-level" || flag == "--arena") {
             const std::string* v = value();
             if (!v) return result;
             int level = 0;
@@ -108,7 +110,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 result.error = flag + " takes a level number (1 or more), not '" + *v + "'";
                 return result;
             }
-            (flag == "--map-choice" ? o.mapChoice : o.viewLevel) = level;
+            (flag == "--map-choice" ? o.mapChoice : flag == "--arena" ? o.arena : o.viewLevel) = level;
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--frames") {
@@ -161,6 +163,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 o.ads = AdsMode::Flaky;
             } else {
                 result.error = "--ads takes none, always or flaky, not '" + *v + "'";
+                return result;
+            }
+        } else if (flag == "--store") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (*v == "fail") {
+                o.store = StoreMode::Fail;
+            } else if (*v == "cancel") {
+                o.store = StoreMode::Cancel;
+            } else if (*v == "slow") {
+                o.store = StoreMode::Slow;
+            } else {
+                result.error = "--store takes fail, cancel or slow, not '" + *v + "'";
                 return result;
             }
         } else if (flag == "--offline") {

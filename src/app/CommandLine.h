@@ -10,6 +10,9 @@ namespace app {
 
 // How the desktop's simulated ad networks answer: never fill, always fill, or unreliably.
 enum class AdsMode { None, Always, Flaky };
+// How the desktop's local purchase store answers: as the player chooses on its payment sheet,
+// every payment declined, every sheet cancelled, or slowly (time to quit mid-payment).
+enum class StoreMode { Normal, Fail, Cancel, Slow };
 
 struct Options {
     bool headless = false;
@@ -26,7 +29,9 @@ struct Options {
     bool debugOverlay = false;
     std::optional<int> mapChoice;  // print what this level number plays, then exit
     std::optional<int> viewLevel;  // show the built level of this level number
+    std::optional<int> arena;      // try combat on the map of this level number
     AdsMode ads = AdsMode::Always;
+    StoreMode store = StoreMode::Normal;
     bool offline = false;             // the device reports no network: ads and web requests fail
     bool listNotifications = false;   // print the scheduled reminders, then exit
     bool blockNotifications = false;  // the user refuses the game's notifications

@@ -14,6 +14,7 @@
 
 #include "CommandLine.h"
 #include "DemoScene.h"
+#include "Arena.h"
 #include "LevelViewer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -32,6 +33,8 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ads/AdSimulation.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
+#include "engine/platform/purchases/LocalPurchaseStore.h"
+#include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -66,6 +69,19 @@ void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
     ads.Install(engine::AdNetworkRole::Secondary, "Secondary", secondary);
 }
 
+// The desktop's local purchase store, answering as --store says, with the listings a store
+// console would hold. The account it keeps lives in a file beside the saved game.
+void InstallLocalStore(engine::Scene& scene, const app::Options& options, engine::KeyValueStore& install) {
+    engine::LocalStoreSettings settings = options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
+                                          : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
+                                          : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
+                                                                                    : engine::LocalStoreSettings{};
+    if (const auto listings = engine::Resources::LoadText("Config/StoreListings"))
+        settings.listings = engine::LocalStoreSettings::ParseListings(listings->text);
+    const auto account = engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
+    scene.GetOrAddSystem<engine::LocalPurchaseStore>(scene, install, account, std::move(settings));
+}
+
 volatile std::sig_atomic_t terminationSignal = 0;
 
 void OnTerminationSignal(int signal) { terminationSignal = signal; }
@@ -77,6 +93,8 @@ bool QuitWanted() { return engine::Application::IsQuitRequested() || termination
 void BuildScene(const app::Options& options) {
     if (options.viewLevel)
         app::LevelViewer::Build_Scene(*options.viewLevel);
+    else if (options.arena)
+        app::Arena::Build_Scene(*options.arena);
     else if (options.demo)
         app::BuildDemoScene();
     else
@@ -305,6 +323,8 @@ int main(int argc, char** argv) {
     // Sharing on the desktop puts the text on the clipboard.
     game::Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    // Downloaded files (the more-games icons) live next to the save.
+    engine::DownloadCache::SetDataDirectory(engine::KeyValueStore::ResolveDataDir(options.dataDir));
     game::GameStore::Attach(store.get());
     if (options.now) {
         const auto start = game::GameClock::ParseIso(*options.now);
@@ -331,6 +351,7 @@ int main(int argc, char** argv) {
     {
         engine::Scene scene;
         InstallLocalAdNetworks(scene, options);
+        InstallLocalStore(scene, options, *store);
         status = options.headless ? RunHeadless(scene, options) : RunWindowed(scene, options);
         // Closing the window quits the way the platform's quit does.
         scene.SendApplicationQuit();

@@ -9,7 +9,18 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
+#include "game/progression/GiftPopupTemplate.h"
+#include "game/services/AdLoaderPanel.h"
+#include "game/services/AdsManager.h"
+#include "game/progression/DailyRewardButtonState.h"
+#include "game/progression/DailyRewardPopupTemplate.h"
+#include "game/progression/IAPManager.h"
+#include "game/progression/ShopPopupTemplates.h"
+#include "game/progression/SelectionTemplates.h"
+#include "game/services/MoreGameAdManager.h"
+#include "game/services/MoreGamesPopupTemplate.h"
 #include "game/services/NotificationManager.h"
+#include "game/ui/LevelEndPopupTemplates.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScreenLayouts.h"
 #include "game/ui/UiKit.h"
@@ -31,6 +42,12 @@ void GameScene::Build() {
     data->gunData = content.gunData;
 
     GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    GameObject::Create("MoreGameAdManager")->AddComponent<MoreGameAdManager>();
+    // Ad removal is looked for from the seventh identifier on; the catalogue lists the same order.
+    GameObject::Create("IAPManager")->AddComponent<IAPManager>()->productIDs = {
+        "zandrel.coins.pile", "zandrel.coins.bag",   "zandrel.coins.chest", "zandrel.mines.box",
+        "zandrel.mines.crate", "zandrel.hotpack", "zandrel.removeads"};
+    AdsManager::Build_Ad_Managers(AdsManager::kUnitIdsPath);
 
     auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     sounds->soundInfos = SoundManager::LoadSoundTable("Sounds/sound_table");
@@ -55,6 +72,7 @@ void GameScene::Build() {
     GameObject* popups = uikit::Fill("PopupParent", canvas)->gameObject();
     GameObject* loading = BuildLoadingOverlay(canvas);
     GameObject* adLoader = BuildAdLoaderPanel(canvas);
+    adLoader->AddComponent<AdLoaderPanel>();
     GameObject* noClick = BuildNoClickPanel(canvas);
 
     GameObject* managerObject = GameObject::Create("GameManager");
@@ -70,10 +88,21 @@ void GameScene::Build() {
     manager->noClickPanel = noClick;
     if (Transform* dailyButton = home->transform()->Find("DailyRewardButton"))
         manager->dailyRewardButtonObj = dailyButton->gameObject();
+    if (GameObject* dailyButton = manager->dailyRewardButtonObj.Get()) DailyRewardButtonState::Attach(*dailyButton);
     RegisterToastTemplate(manager->toastPrefab);
     RegisterExitPopupTemplate(manager->exitPopUpPrefab);
     RegisterSettingPopupTemplate(manager->settingPopUpPrefab, content.links);
     RegisterRateUsPopupTemplate(manager->rateUsPopUpPrefab);
+    RegisterSelectionScreenTemplate(manager->selectionScreenPrefab, content.allPlayerData, content.allGunData);
+    RegisterUnlockItemPopupTemplate(manager->unlockItemPopup, content.allPlayerData, content.allGunData);
+    RegisterDailyRewardPopupTemplate(manager->dailyRewardPopUpPrefab, content.dailyRewardItemDatas);
+    RegisterLevelCompletePopupTemplate(manager->levelCompleteScreenPrefab);
+    RegisterGameOverPopupTemplate(manager->gameOverScreenPrefab);
+    RegisterGiftPopupTemplate(manager->giftPopup, content.allGunData, content.allPlayerData);
+    RegisterMoreGamesPopupTemplate(manager->moreGamePopup);
+    RegisterShopPopupTemplate(manager->shopScreenPrefab);
+    RegisterFreeCoinPopupTemplate(manager->freeCoinPopupPrefab);
+    RegisterHotPackPopupTemplate(manager->hotPackPopUpPrefab, "zandrel.hotpack");
     managerObject->AddComponent<ATT_Controller>();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CommandLine.h"
 
 using app::ParseCommandLine;
@@ -75,6 +77,17 @@ TEST(CommandLine, ReadsLevelFlags) {
     EXPECT_NE(ParseCommandLine({"--view-level"}).error, "");
 }
 
+TEST(CommandLine, ReadsArenaFlag) {
+    const auto r = ParseCommandLine({"--arena", "12", "--headless"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.arena, 12);
+    EXPECT_FALSE(r.options.viewLevel);
+    EXPECT_FALSE(ParseCommandLine({}).options.arena);
+    for (const std::string bad : {"0", "-1", "two", "1.5"})
+        EXPECT_NE(ParseCommandLine({"--arena", bad}).error, "") << bad;
+    EXPECT_NE(ParseCommandLine({"--arena"}).error, "");
+}
+
 TEST(CommandLine, ReadsServiceFlags) {
     const auto r = ParseCommandLine({"--ads", "flaky", "--offline", "--list-notifications", "--block-notifications"});
     ASSERT_EQ(r.error, "");
@@ -91,5 +104,18 @@ TEST(CommandLine, ReadsServiceFlags) {
     EXPECT_FALSE(defaults.options.blockNotifications);
 
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--ads"}, {"--ads", "sometimes"}})
+        EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
+}
+
+TEST(CommandLine, ReadsTheStoreMode) {
+    const std::pair<const char*, app::StoreMode> modes[] = {
+        {"fail", app::StoreMode::Fail}, {"cancel", app::StoreMode::Cancel}, {"slow", app::StoreMode::Slow}};
+    for (const auto& [text, mode] : modes) {
+        const auto r = ParseCommandLine({"--store", text});
+        ASSERT_EQ(r.error, "") << text;
+        EXPECT_EQ(r.options.store, mode) << text;
+    }
+    EXPECT_EQ(ParseCommandLine({}).options.store, app::StoreMode::Normal);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--store"}, {"--store", "free"}})
         EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
 }

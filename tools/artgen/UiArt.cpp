@@ -313,6 +313,16 @@ Canvas heroCard(const std::string& name, const std::string& gun) {
     return c;
 }
 
+// Drawn on a larger square and framed with the body low, so that the longest barrel, which
+// points up, stays inside the picture.
+Canvas equippedFigure(const std::string& name, const std::string& gun) {
+    const Canvas big = figure(lookNamed(name), gun, 56.0f, 480, 24.0f);
+    Canvas c(360, 360);
+    c.draw(big, -60, -35);
+    addShadow(c, {0, 8}, 8, withAlpha(kOutline, 0.45f));
+    return c;
+}
+
 }  // namespace
 
 void generateUiArt(SpriteWriter& writer) {
@@ -500,6 +510,13 @@ void generateUiArt(SpriteWriter& writer) {
     for (const GunSpec& g : gunSpecs())
         writer.single("UI/Gun/" + g.itemName, {"", gunCard(g.itemName), {0.5f, 0.5f}, {}}, kUi,
                       "gun card and panel picture of " + g.itemName + ", barrel to the right");
+    // Every hero with every gun: the home screen and the hero cards show the hero holding the
+    // gun that is equipped.
+    for (const auto& [hero, signature] : heroGuns)
+        for (const GunSpec& g : gunSpecs())
+            writer.single(std::string("UI/Equipped/") + hero + "/" + g.itemName,
+                          {"", equippedFigure(hero, g.itemName), {0.5f, 0.5f}, {}}, kUi,
+                          std::string(hero) + " holding " + g.itemName + ", whole gun in frame");
 }
 
 }  // namespace artgen

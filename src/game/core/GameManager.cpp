@@ -1,18 +1,24 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/platform/Application.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
+#include "game/combat/Enemy.h"
 #include "game/core/SoundManager.h"
+#include "game/level/LevelLoader.h"
 
 namespace game {
 namespace {
@@ -272,6 +278,130 @@ engine::Routine GameManager::CoinTextRoutine(engine::Ref<engine::Text> text,
     co_await engine::WaitForEndOfFrame();
     if (!text || !rect) co_return;
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, text->preferredWidth() + 150.0f);
+}
+
+int GameManager::Calculate_Coin_From_Remaining_Health() const {
+    // A hero record without health would divide by zero; it earns nothing instead.
+    if (!(_totalHealth > 0.0f)) return 0;
+    return static_cast<int>(_currentHealth * 10.0f / _totalHealth);
+}
+
+int GameManager::Level_Complete_Score() const {
+    return static_cast<int>(static_cast<float>(CollectedCoinInLevel) * 0.5f) +
+           static_cast<int>(RemainingHealth / 20.0f);
+}
+
+int GameManager::Game_Over_Score() const {
+    return static_cast<int>(static_cast<float>(CollectedCoinInLevel) * 0.5f);
+}
+
+void GameManager::Start_Fresh_GamePlay() {
+    if (loadingScreen) loadingScreen->SetActive(true);
+    Show_Screen(Screens::Home);
+    Show_Screen(Screens::GamePlay);
+}
+
+void GameManager::Leave_Level(std::function<void()> whenCleared) {
+    if (loadingScreen) loadingScreen->SetActive(true);
+    LevelLoader* loader = LevelLoader::Inst();
+    if (!loader) {
+        // Nothing was built, so there is nothing to take down.
+        if (whenCleared) whenCleared();
+        return;
+    }
+    loader->StartCoroutine(loader->Clear_Level(std::move(whenCleared)));
+}
+
+// Combat services.
+namespace {
+
+engine::Transform* Level_Effects() {
+    LevelLoader* loader = LevelLoader::Inst();
+    return loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
+}
+
+// A scorch mark a little after the blast; it runs on the game manager, so clearing the level
+// does not stop it.
+engine::Routine Scorch_Mark(std::string markPath, engine::Vector3 pos) {
+    co_await engine::WaitForSeconds(0.3f);
+    const engine::GameObject* mark = engine::Resources::Load(markPath);
+    engine::Transform* container = Level_Effects();
+    if (!mark || !container) co_return;
+    const float turn = static_cast<float>(engine::Random::Range(0, 360));
+    engine::Instantiate(mark, {pos.x, 0.1f, pos.z}, engine::math::Euler(90.0f, 0.0f, turn), container);
+}
+
+}  // namespace
+
+bool GameManager::CanPlayerMove() const {
+    const auto& popups = GeneralDataManager::CurrentOpenedPopupList;
+    const auto open = [&popups](Popup popup) { return std::find(popups.begin(), popups.end(), popup) != popups.end(); };
+    return !open(Popup::LevelComplete) && !IsGamePause && !open(Popup::GameOver) && !open(Popup::Gift);
+}
+
+void GameManager::Damage_Effect_Stay_Check(bool isEnable) {
+    GameManager* manager = Inst();
+    if (!manager) return;
+    if (!isEnable) {
+        Destroy_Damage_Effect_Stay();
+        return;
+    }
+    if (manager->_damageEffectStay) return;
+    const engine::GameObject* overlay = engine::Resources::Load(manager->damageEffectStayPrefab);
+    if (!overlay) return;
+    engine::Transform* root = manager->canvas ? manager->canvas->transform() : nullptr;
+    manager->_damageEffectStay = engine::Instantiate(overlay, root);
+}
+
+void GameManager::Destroy_Damage_Effect_Stay() {
+    GameManager* manager = Inst();
+    if (!manager || !manager->_damageEffectStay) return;
+    engine::Destroy(manager->_damageEffectStay.Get());
+    manager->_damageEffectStay = nullptr;
+}
+
+void GameManager::Show_Enemy_Blast(const engine::Vector3& pos) {
+    if (const engine::GameObject* blast = engine::Resources::Load(enemyBlastPrefab))
+        engine::Instantiate(blast, {pos.x, 5.5f, pos.z}, engine::math::Euler(90.0f, 0.0f, 0.0f));
+    StartCoroutine(Scorch_Mark(enemyBlastMark, pos));
+}
+
+void GameManager::Set_MineBlastMark(const engine::Vector3& pos) { StartCoroutine(Scorch_Mark(mineBlastMark, pos)); }
+
+void GameManager::Set_Temp_Camera_Target(const engine::Vector3& position) {
+    engine::GameObject* temp = engine::GameObject::Create("Temp", Level_Effects());
+    temp->transform()->SetPosition(position);
+    engine::Camera* camera = engine::Camera::main();
+    auto* follow = camera ? camera->GetComponent<engine::CameraFollow>() : nullptr;
+    if (!follow) return;
+    follow->RemoveAllCameraTargets();
+    follow->AddCameraTarget(temp->transform(), 1.0f, 1.0f, 0.0f, engine::Vector2(0.0f));
+}
+
+void GameManager::SetEnemyState(bool isPause) {
+    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+        if (isPause)
+            enemy->Pause();
+        else
+            enemy->UnPause();
+        for (engine::Animator* animator : enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
+            animator->SetEnabled(!isPause);
+    }
+}
+
+std::vector<int> GameManager::GenerateRandomNumberList(int min, int max) {
+    std::vector<int> numbers;
+    if (max <= min) return numbers;
+    // Drawing until an unused number comes up costs little for the short lists the level
+    // uses; the last few draws are the slow ones.
+    std::vector<bool> used(static_cast<std::size_t>(max - min), false);
+    while (numbers.size() < used.size()) {
+        const int drawn = engine::Random::Range(min, max);
+        if (used[static_cast<std::size_t>(drawn - min)]) continue;
+        used[static_cast<std::size_t>(drawn - min)] = true;
+        numbers.push_back(drawn);
+    }
+    return numbers;
 }
 
 }  // namespace game

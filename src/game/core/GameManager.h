@@ -2,17 +2,24 @@
 // What is on screen: the three screens, the popup stack, the back key, the prompts that open
 // by themselves (daily reward, rating), toasts, the store page for rating and the music of
 // the screen that shows. It also holds the panels other parts switch on and off.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Math.h"
 #include "engine/core/SingletonComponent.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/level/LevelLayers.h"
 
 namespace game {
+
+class SelectionItemController;
 
 class GameManager : public engine::SingletonComponent<GameManager> {
   public:
@@ -51,6 +58,60 @@ class GameManager : public engine::SingletonComponent<GameManager> {
 
     // All enemies are dead and the level is ending; the back key waits for the level end.
     bool IsGameComplete = false;
+
+    // The running level's bookkeeping (never stored). RemainingHealth is the health the hero
+    // lost in the level, recorded when the last enemy dies; it and the two health readings
+    // keep the last won level's values until the next win.
+    int TotalEnemy = 0;
+    int KilledEnemy = 0;
+    int CollectedCoinInLevel = 0;
+    bool IsGamePause = false;
+    bool IsClickForPlayerMove = false;
+    // Game-over popups since the game started; every second one preloads an interstitial.
+    int GameOverAdCount = 0;
+    float RemainingHealth = 0.0f;
+    float _totalHealth = 100.0f;
+    float _currentHealth = 100.0f;
+
+    // 10 at full health, 5 at half, truncated.
+    int Calculate_Coin_From_Remaining_Health() const;
+    // What a won level adds to the score: half the coins picked up and one point per 20
+    // health lost, each truncated.
+    int Level_Complete_Score() const;
+    // What a lost level adds to the score: half the coins picked up, truncated.
+    int Game_Over_Score() const;
+    // The ways out of a finished level, both under the loading overlay. A fresh level: the
+    // home screen for a moment (which destroys the old gameplay screen and its level), then
+    // a new gameplay screen. Leaving: the level is taken down, then `whenCleared` runs.
+    void Start_Fresh_GamePlay();
+    void Leave_Level(std::function<void()> whenCleared);
+    // The selection card whose unlock or upgrade the unlock popup pays for; set just before it opens.
+    static inline engine::Ref<SelectionItemController> CurrentItemForPopUp;
+
+    // Combat services and settings: the hero's wall check, the shot glows, the templates of
+    // the blasts, scorch marks, coin drop and the lasting low-health overlay, and the calls
+    // the fight makes on the level as a whole.
+    engine::LayerMask wallMask = engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
+    engine::Color bulletGlowColor{1.0f, 0.78f, 0.35f, 0.85f};
+    engine::Color laserGlowColor{0.35f, 0.9f, 1.0f, 0.9f};
+    std::string coinCollect = "Prefab/Pickup/Coin";
+    std::string damageEffectStayPrefab = "Prefab/Effects/DamageEffectStay";
+    std::string enemyBlastPrefab = "Prefab/Effects/EnemyBlast";
+    std::string enemyBlastMark = "Prefab/Effects/EnemyBlastMark";
+    std::string mineBlastMark = "Prefab/Effects/MineBlastMark";
+    engine::Ref<engine::GameObject> _damageEffectStay;
+    // False while the level is paused or a level-end popup (gift, complete, game over) is open.
+    bool CanPlayerMove() const;
+    static void Damage_Effect_Stay_Check(bool isEnable);
+    static void Destroy_Damage_Effect_Stay();
+    void Show_Enemy_Blast(const engine::Vector3& pos);
+    void Set_MineBlastMark(const engine::Vector3& pos);
+    // The camera stays on this point (under the level's temporary container) until the level goes.
+    static void Set_Temp_Camera_Target(const engine::Vector3& position);
+    // Pauses (true) or resumes every enemy, its animations with it.
+    static void SetEnemyState(bool isPause);
+    // min .. max-1 in random order; empty when max <= min.
+    static std::vector<int> GenerateRandomNumberList(int min, int max);
 
     void Show_Screen(Screens screen);
     void Show_Popup(Popup popup, bool canDestroyPrevious);

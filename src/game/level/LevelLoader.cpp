@@ -1,13 +1,16 @@
 #include "game/level/LevelLoader.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/StaticBatch.h"
+#include "game/core/GameManager.h"
 #include "game/level/CameraRoomController.h"
 #include "game/level/LevelPieceTemplates.h"
 #include "game/level/MapDecider.h"
@@ -404,6 +407,63 @@ void LevelLoader::Clear_Fog() {
     if (!fog) return;
     for (engine::Transform* child : fog->transform()->children())
         engine::Destroy(child->gameObject());
+}
+
+std::optional<std::pair<int, int>> LevelLoader::Read_Level_Range(std::string_view range) {
+    std::string compact;
+    for (const char c : range)
+        if (c != ' ') compact += c;
+    const std::size_t dash = compact.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto whole = [](std::string_view text) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    const auto first = whole(std::string_view(compact).substr(0, dash));
+    const auto last = whole(std::string_view(compact).substr(dash + 1));
+    if (!first || !last) return std::nullopt;
+    return std::pair{*first, *last};
+}
+
+std::optional<LevelLoader::Level_Wise_Props> LevelLoader::Get_Enemy_Data_For_Level(int levelNumber) const {
+    if (levelNumber > kLastTableLevel) {
+        Level_Wise_Props props;
+        props.enemies = Add_EnemyType_Randomly();
+        // A level joined from several maps has room for as many more.
+        int maps = 1;
+        if (CurrentLevelType == LevelType::Mix && mixLevelGenerater)
+            maps = static_cast<int>(mixLevelGenerater->LevelsToCombine.size());
+        props.enemyCount = maps * engine::Random::Range(4, 7);
+        props.healthKit = maps * engine::Random::Range(1, 3);
+        return props;
+    }
+    if (level_Wise_Data.empty()) {
+        engine::Log::Error("the enemy table is empty");
+        return std::nullopt;
+    }
+    for (const Level_Wise_Props& row : level_Wise_Data) {
+        const auto range = Read_Level_Range(row.Level);
+        if (!range) {
+            engine::Log::Error("enemy table range \"", row.Level, "\" is not two whole numbers joined by -");
+            return std::nullopt;
+        }
+        if (range->first <= levelNumber && levelNumber <= range->second) return row;
+    }
+    return level_Wise_Data.front();
+}
+
+std::vector<std::string> LevelLoader::Add_EnemyType_Randomly() {
+    const std::vector<int> order = GameManager::GenerateRandomNumberList(kRandomFirstType, kRandomLastType + 1);
+    std::vector<std::string> types;
+    // The bound is drawn anew before every entry, so three types are likelier than five.
+    std::size_t index = 0;
+    while (index < order.size() && static_cast<int>(index) < engine::Random::Range(3, 6)) {
+        types.push_back("Enemy" + std::to_string(order[index]));
+        ++index;
+    }
+    return types;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@
 #include "game/level/MixLevelDataGenerate.h"
 
 namespace game {
+
+class EnemyVision;
 
 class LevelLoader : public engine::SingletonComponent<LevelLoader> {
   public:
@@ -57,9 +60,38 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     engine::Ref<engine::NavMeshSurface> surfaces;
     engine::Ref<engine::GameObject> bulletImpactFog;
     engine::Ref<MixLevelDataGenerate> mixLevelGenerater;
+    // One row of the enemy and health-kit table: the levels it covers ("1 - 10", spaces
+    // allowed), the types its enemies are drawn from ("Enemy" + type number) and how many
+    // enemies and kits it places. enemyWithShield is carried along and not used.
+    struct Level_Wise_Props {
+        std::string Level;
+        int healthKit = 0;
+        std::vector<std::string> enemies;
+        int enemyCount = 0;
+        int enemyWithShield = 0;
+    };
+    // The last level number the table serves; beyond it rows are made up at random.
+    static constexpr int kLastTableLevel = 400;
+    // Types the random rule draws from, both included.
+    static constexpr int kRandomFirstType = 4;
+    static constexpr int kRandomLastType = 10;
+
+    std::vector<Level_Wise_Props> level_Wise_Data;
+
+    // The row for a level number. Nothing when the table is empty or a range on the way to
+    // the answer is not two whole numbers joined by "-": the build stops there.
+    std::optional<Level_Wise_Props> Get_Enemy_Data_For_Level(int levelNumber) const;
+    // Three to five different types of 4 ... 10, in random order.
+    static std::vector<std::string> Add_EnemyType_Randomly();
+    // A row's range as (first, last) level, or nothing when it does not read.
+    static std::optional<std::pair<int, int>> Read_Level_Range(std::string_view range);
+
     // Free cell centres at floor height and the level's patrol stop points; refilled by each build.
     std::vector<engine::Vector3> BlankSpacePoint;
     std::vector<engine::Vector3> EnemyStopPoint;
+    // The perception of every enemy in play: each adds itself when it starts and leaves when
+    // switched off. Shots walk it to alert whoever hears them.
+    std::vector<engine::Ref<EnemyVision>> EnemyVisions;
     LevelType CurrentLevelType = LevelType::Single;
     int SingleMapNumber = 1;
     LevelDataManager::LevelOrientation SingleMapOrientation = LevelDataManager::LevelOrientation::Default;

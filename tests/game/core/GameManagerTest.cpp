@@ -67,6 +67,7 @@ TEST_F(GameManagerTest, PopupsStackOnlyWhenAskedAndNeverOnThemselves) {
     EXPECT_EQ(GDM::ActivePopUpObj.Get(), selection);
 
     // Without its template a popup opens nothing and the one below stays.
+    manager->moreGamePopup = "Prefab/Popup/NotBuilt";
     manager->Show_Popup(Popup::MoreGames, true);
     EXPECT_EQ(GDM::CurrentOpenedPopupList, std::vector<Popup>{Popup::PlayerSelection});
     EXPECT_EQ(GDM::ActivePopUpObj.Get(), selection);

@@ -1,0 +1,29 @@
+#pragma once
+// `zandrel --arena L`: a place to try the fight. The map of level number L built by the game's
+// own level loader, the chosen hero at the level's start, a few enemies on the level's enemy
+// points, and the camera following the hero. Drag anywhere to walk; tap near an enemy to
+// target it. The real level flow (overlay, pickups, the win and loss popups) is not here.
+#include "engine/core/Component.h"
+
+namespace app {
+
+class Arena : public engine::ComponentOf<Arena> {
+  public:
+    static constexpr int kEnemies = 4;
+    int levelNumber = 1;
+
+    // Puts the managers, the level loader, the camera, the play area and the arena into the
+    // current scene.
+    static void Build_Scene(int levelNumber);
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Place_Hero();
+    void Place_Enemies();
+    bool placed_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,110 @@
+#include "game/combat/VisionCone.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/EnemyVision.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+namespace math = engine::math;
+
+engine::MeshRenderer* AddConeRenderer(engine::GameObject& object, const engine::Color& color, int order) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->color = color;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+}  // namespace
+
+std::vector<float> VisionCone::Fan_Angles(float vision_angle, int precision) {
+    const float half = std::nearbyint(vision_angle / 2.0f);
+    const float raw = precision != 0 ? vision_angle / static_cast<float>(precision) : half;
+    const float step = std::min(std::max(raw, 0.01f), std::max(half, 0.01f));
+    std::vector<float> angles;
+    // Counting steps instead of adding them keeps the last direction on the edge despite rounding.
+    const int count = static_cast<int>(std::floor((2.0f * half) / step + 1e-4f));
+    for (int i = 0; i <= count; ++i)
+        angles.push_back(-half + static_cast<float>(i) * step);
+    return angles;
+}
+
+Vector3 VisionCone::Fan_Direction(float degrees) {
+    const float radians = glm::radians(degrees + 90.0f);
+    // cos(a + 90) along x and sin(a + 90) along z: a = 0 looks along +z; positive a turns
+    // towards -x, the fan's other edge towards +x.
+    return Vector3(std::cos(radians), 0.0f, std::sin(radians));
+}
+
+void VisionCone::Awake() {
+    nearRenderer = AddConeRenderer(*gameObject(), cone_material, sort_order);
+    if (show_two_levels) {
+        engine::GameObject* far = engine::GameObject::Create(kFarConeName, transform());
+        farRenderer = AddConeRenderer(*far, cone_far_material, sort_order);
+    }
+}
+
+void VisionCone::Start() { Rebuild(); }
+
+void VisionCone::Update() {
+    timer += engine::Time::deltaTime();
+    EnemyVision* owner = target.Get();
+    if (!owner) {
+        scene()->Destroy(gameObject());
+        return;
+    }
+    transform()->SetPositionAndRotation(owner->GetEye(), owner->transform()->rotation());
+    if (timer > refresh_rate) {
+        timer = 0.0f;
+        Rebuild();
+    }
+}
+
+float VisionCone::Cast(float degrees, float length) const {
+    const Vector3 direction = transform()->TransformDirection(Fan_Direction(degrees));
+    engine::PhysicsHit hit;
+    if (engine::Physics::Raycast(transform()->position(), direction, hit, length, obstacle_mask, false))
+        return std::min(hit.distance, length);
+    return length;
+}
+
+void VisionCone::Rebuild() {
+    if (engine::MeshRenderer* renderer = nearRenderer.Get())
+        Build_Near(*renderer->mesh, show_two_levels ? vision_near_range : vision_range);
+    if (show_two_levels)
+        if (engine::MeshRenderer* renderer = farRenderer.Get()) Build_Far(*renderer->mesh);
+}
+
+void VisionCone::Build_Near(engine::Mesh& mesh, float radius) const {
+    mesh.Clear();
+    mesh.vertices.push_back(Vector3(0.0f));
+    for (float angle : Fan_Angles(vision_angle, precision))
+        mesh.vertices.push_back(Fan_Direction(angle) * Cast(angle, radius));
+    const int rim = static_cast<int>(mesh.vertices.size()) - 1;
+    for (int i = 1; i < rim; ++i)
+        mesh.triangles.insert(mesh.triangles.end(), {0, i, i + 1});
+}
+
+void VisionCone::Build_Far(engine::Mesh& mesh) const {
+    mesh.Clear();
+    const float length = vision_range;
+    for (float angle : Fan_Angles(vision_angle, precision)) {
+        const Vector3 direction = Fan_Direction(angle);
+        mesh.vertices.push_back(direction * vision_near_range);
+        mesh.vertices.push_back(direction * std::max(Cast(angle, length), vision_near_range));
+    }
+    const int directions = static_cast<int>(mesh.vertices.size()) / 2;
+    for (int i = 0; i + 1 < directions; ++i) {
+        const int a = 2 * i;
+        mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// The drawn vision cone of an enemy: a near fan and, with two levels, a fainter far band,
+// both cut short by walls. Follows the enemy's eye and dies with it.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace game {
+
+class EnemyVision;
+
+class VisionCone : public engine::ComponentOf<VisionCone> {
+  public:
+    static constexpr const char* kFarConeName = "FarCone";
+
+    engine::Ref<EnemyVision> target;
+    float vision_angle = 30.0f;
+    float vision_range = 5.0f;
+    float vision_near_range = 3.0f;
+    engine::LayerMask obstacle_mask = engine::kAllLayers;
+    bool show_two_levels = false;
+    engine::Color cone_material = engine::Color(1.0f, 1.0f, 1.0f, 0.3f);
+    engine::Color cone_far_material = engine::Color(1.0f, 1.0f, 1.0f, 0.15f);
+    int sort_order = 1;
+    int precision = 60;
+    float refresh_rate = 0.0f;
+    engine::Ref<engine::MeshRenderer> nearRenderer;
+    engine::Ref<engine::MeshRenderer> farRenderer;
+    float timer = 0.0f;
+
+    // The fan's directions in degrees from straight ahead, for an opening and a precision.
+    static std::vector<float> Fan_Angles(float vision_angle, int precision);
+    // A fan direction in the cone's own frame: 0 is straight ahead (+z).
+    static engine::Vector3 Fan_Direction(float degrees);
+    // Casts the fan and rebuilds both meshes now.
+    void Rebuild();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Build_Near(engine::Mesh& mesh, float radius) const;
+    void Build_Far(engine::Mesh& mesh) const;
+    // Distance along a fan direction to the first obstacle, or `length` when none is closer.
+    float Cast(float degrees, float length) const;
+};
+
+}  // namespace game

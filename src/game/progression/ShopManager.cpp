@@ -1,0 +1,123 @@
+#include "game/progression/ShopManager.h"
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/IAdsService.h"
+#include "game/core/RewardReceivers.h"
+#include "game/core/SoundManager.h"
+#include "game/progression/IAPProductButton.h"
+#include "game/ui/HomeScreen.h"
+
+namespace game {
+namespace {
+
+using GDM = GeneralDataManager;
+
+void Toast(const std::string& text) {
+    if (GameManager* manager = GameManager::Inst()) manager->MakeToast(text);
+}
+
+}  // namespace
+
+void ShopManager::Awake() {
+    inst = this;
+    // Wired on the live copy: listeners made on the template would call the template.
+    engine::Ref<ShopManager> self = this;
+    auto wire = [&self](const engine::Ref<engine::Button>& button, void (ShopManager::*handler)()) {
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (self) (self.Get()->*handler)();
+            });
+    };
+    wire(backButton, &ShopManager::Back_Button_Click);
+    wire(coinMineButton, &ShopManager::Use_Coin_To_Buy_Mine_Button);
+    wire(videoMineButton, &ShopManager::Watch_Video_Mine_Buy);
+    if (restoreButton)
+        restoreButton->onClick.AddListener([] {
+            if (IAPManager* iap = IAPManager::inst.Get()) iap->RestorePurchases();
+        });
+}
+
+void ShopManager::OnEnable() {
+    Set_Coin_Text();
+    Set_Mine_Text();
+    iAPManager = IAPManager::inst;
+    if (GDM::purchaseAdsRemove() && removeAdsButton) removeAdsButton->SetActive(false);
+    // Only Apple's stores need asking; elsewhere the store gives purchases back by itself.
+    if (restorePurchaseObject)
+        restorePurchaseObject->SetActive(engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer);
+}
+
+void ShopManager::Start() {
+    IAPManager* iap = iAPManager.Get();
+    if (!iap) return;
+    if (iap->IsInitialized())
+        StartCoroutine(SetupIAPList());
+    else if (GameManager::Is_Internet_Available())
+        iap->InitilizitionIAP();
+}
+
+engine::Routine ShopManager::SetupIAPList() {
+    if (loader) loader->SetActive(true);
+    if (content) content->SetActive(false);
+    std::vector<engine::Ref<IAPProductButton>> buttons;
+    for (IAPProductButton* button : gameObject()->GetComponentsInChildren<IAPProductButton>(true))
+        buttons.emplace_back(button);
+    for (const auto& button : buttons) {
+        if (button) button->Update_IAP_Button();
+        co_await engine::WaitForEndOfFrame();
+    }
+    if (content) content->SetActive(true);
+    if (loader) loader->SetActive(false);
+}
+
+void ShopManager::Back_Button_Click() {
+    GameManager::HidePopUp();
+}
+
+void ShopManager::Use_Coin_To_Buy_Mine_Button() {
+    const GDM* data = GDM::Inst();
+    const bool testMode = data && data->testMode;
+    if (GDM::CurrentGameData.coin < minePrice && !testMode) {
+        Toast("Not Enough Coins");
+        return;
+    }
+    GDM::UpdateCoin(-minePrice);
+    Set_Coin_Text();
+    Mine_Buy();
+}
+
+void ShopManager::Watch_Video_Mine_Buy() {
+    engine::Ref<ShopManager> self = this;
+    RewardReceivers::Register("BuyMine", this, [self] {
+        if (self) self->Mine_Buy();
+    });
+    IAdsService::Current().RequestAndLoadRewardedAd("BuyMine");
+}
+
+void ShopManager::Mine_Buy() {
+    GDM::CurrentGameData.mineCount += 1;
+    Set_Mine_Text();
+    Toast("1 Mine Purchased");
+    if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("DailyRewardCollect");
+}
+
+void ShopManager::Set_Coin_Text() {
+    GameManager::Set_CoinText(coinText.Get(), coinRect.Get());
+}
+
+void ShopManager::Set_Mine_Text() {
+    if (mineText) mineText->text = std::to_string(GDM::CurrentGameData.mineCount);
+}
+
+void ShopManager::OnDestroy() {
+    if (engine::Random::Range(0, 3) == 0)
+        if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
+    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/progression/UnlockOrUpgradePopUp.h"
+
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/IAdsService.h"
+#include "game/core/RewardReceivers.h"
+#include "game/progression/SelectionItemController.h"
+
+namespace game {
+namespace {
+
+template <class Handler>
+void Wire(const engine::Ref<engine::GameObject>& object, UnlockOrUpgradePopUp* popup, Handler handler) {
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.AddListener([self = engine::Ref<UnlockOrUpgradePopUp>(popup), handler] {
+        if (self) (self.Get()->*handler)();
+    });
+}
+
+// Takes `price` when the balance covers it; a balance equal to the price is enough.
+bool Pay(int price) {
+    if (price > GeneralDataManager::CurrentGameData.coin) return false;
+    GeneralDataManager::UpdateCoin(-price);
+    return true;
+}
+
+}  // namespace
+
+void UnlockOrUpgradePopUp::Awake() {
+    Wire(unlockBtn, this, &UnlockOrUpgradePopUp::Unlock_Btn_Click);
+    Wire(upgradeBtn, this, &UnlockOrUpgradePopUp::Upgrade_Btn_Click);
+    Wire(adBtn, this, &UnlockOrUpgradePopUp::Ad_Btn_Click);
+    Wire(closeBtn, this, &UnlockOrUpgradePopUp::Close_Popup_Button_Click);
+}
+
+void UnlockOrUpgradePopUp::Start() {
+    SelectionItemController* card = GameManager::CurrentItemForPopUp.Get();
+    if (!card) {
+        // The card went away before the popup could show it: nothing to buy.
+        GameManager::HidePopUp();
+        return;
+    }
+    for (const engine::Ref<engine::GameObject>& item : allItems)
+        if (item) item->SetActive(item->name == card->gameObject()->name);
+    const bool unlocking = card->IsUnlock();
+    if (unlockBtn) unlockBtn->SetActive(unlocking);
+    if (upgradeBtn) upgradeBtn->SetActive(card->IsUpgrade());
+    if (buyTxt) buyTxt->text = card->UnlockPriceTxt();
+    if (upgradeTxt) upgradeTxt->text = card->UpgradePriceTxt();
+    if (titleText) titleText->text = unlocking ? "UNLOCK" : "UPGRADE";
+}
+
+void UnlockOrUpgradePopUp::Toast(std::string_view message) {
+    if (GameManager* manager = GameManager::Inst()) manager->MakeToast(std::string(message));
+}
+
+void UnlockOrUpgradePopUp::Unlock_Btn_Click() {
+    SelectionItemController* card = GameManager::CurrentItemForPopUp.Get();
+    if (!card) return;
+    if (!Pay(card->GetUnlockPrice())) {
+        Toast(kNotEnoughCoins);
+        return;
+    }
+    card->OnUnlockFromPopUp();
+    // The item's list is saved at once; the payment goes with it, so a game killed before the
+    // next save point cannot keep the item and the coins both.
+    GeneralDataManager::Save_GameData();
+    GameManager::HidePopUp();
+}
+
+void UnlockOrUpgradePopUp::Upgrade_Btn_Click() {
+    SelectionItemController* card = GameManager::CurrentItemForPopUp.Get();
+    if (!card) return;
+    if (!Pay(card->GetUpgradePrice())) {
+        Toast(kNotEnoughCoins);
+        return;
+    }
+    card->OnUpgradeFromPopUp();
+    GeneralDataManager::Save_GameData();
+    GameManager::HidePopUp();
+}
+
+void UnlockOrUpgradePopUp::Ad_Btn_Click() {
+    const std::string key(kRewardKey);
+    RewardReceivers::Register(key, this, [self = engine::Ref<UnlockOrUpgradePopUp>(this)] {
+        if (self) self->OnAdClose();
+    });
+    IAdsService::Current().RequestAndLoadRewardedAd(key);
+}
+
+void UnlockOrUpgradePopUp::OnAdClose() {
+    if (SelectionItemController* card = GameManager::CurrentItemForPopUp.Get()) {
+        if (unlockBtn && unlockBtn->activeSelf())
+            card->OnUnlockFromPopUp();
+        else
+            card->OnUpgradeFromPopUp();
+    }
+    GameManager::HidePopUp();
+}
+
+void UnlockOrUpgradePopUp::Close_Popup_Button_Click() {
+    GameManager::HidePopUp();
+}
+
+}  // namespace game

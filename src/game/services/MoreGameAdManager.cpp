@@ -1,0 +1,94 @@
+#include "game/services/MoreGameAdManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/web/WebRequests.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
+#include "game/core/GeneralDataManager.h"
+
+namespace game {
+
+void MoreGameAdManager::Awake() {
+    // A new scene starts from the saved answer, not from what an earlier one read.
+    AdData = {};
+    const auto settings = engine::Resources::LoadText(kSettingsPath);
+    if (!settings) {
+        engine::Log::Warning("no ", kSettingsPath, ": the more-games list asks ", serviceHost);
+        return;
+    }
+    const auto json = nlohmann::json::parse(settings->text, nullptr, false);
+    if (!json.is_object()) {
+        engine::Log::Error(kSettingsPath, " is malformed; the more-games list asks ", serviceHost);
+        return;
+    }
+    serviceHost = json.value("serviceHost", serviceHost);
+    requestTimeoutSeconds = json.value("requestTimeoutSeconds", requestTimeoutSeconds);
+}
+
+void MoreGameAdManager::Start() { Fetch_If_Due(); }
+
+std::string MoreGameAdManager::Today() { return GameClock::FormatDate(GameClock::Now()); }
+
+bool MoreGameAdManager::Is_Download_New_Data() {
+    if (Today() != GameStore::GetString(kOpenDateKey)) return true;
+    return GameStore::GetString(kJsonDataKey).empty();
+}
+
+void MoreGameAdManager::Fetch_If_Due() {
+    if (_fetching || !Is_Download_New_Data()) return;
+    StartCoroutine(WaitForRequest());
+}
+
+engine::Routine MoreGameAdManager::WaitForRequest() {
+    _fetching = true;
+    const GeneralDataManager* data = GeneralDataManager::Inst();
+    const std::string appId =
+        data && data->testMode ? std::string(kTestAppId) : engine::Application::identifier();
+    auto request = engine::WebRequest::Post(ServiceAddress(), {{"appId", appId}});
+    request->timeoutSeconds = requestTimeoutSeconds;
+    engine::WebRequests::Send(request);
+    co_await engine::WaitUntil([request] { return request->isDone(); });
+    _fetching = false;
+    if (request->succeeded()) {
+        Take_Answer(request->body());
+        co_return;
+    }
+    EventLog::Record("more_games_fetch", {{"result", "failed"}});
+    // The launch screen stays quiet: the player has not asked for anything yet.
+    if (GeneralDataManager::ActiveScreen == GeneralDataManager::Screens::Launch) co_return;
+    if (GameManager* manager = GameManager::Inst()) manager->MakeToast(kOfflineToast);
+}
+
+void MoreGameAdManager::Take_Answer(const std::string& text) {
+    const auto answer = DownloadData::Parse(text);
+    if (!answer) {
+        // Stored, it would replace a good list with one nobody can read; the next start asks again.
+        engine::Log::Warning("the cross-promotion service answered something other than its list; kept the saved one");
+        EventLog::Record("more_games_fetch", {{"result", "ignored"}});
+        return;
+    }
+    if (!answer->List.empty()) GameStore::SetString(kJsonDataKey, text);
+    GameStore::SetString(kOpenDateKey, Today());
+    EventLog::Record("more_games_fetch", {{"result", answer->List.empty() ? "empty" : "stored"},
+                                          {"games", answer->List.size()}});
+}
+
+bool MoreGameAdManager::ProcessJson() {
+    const std::string saved = GameStore::GetString(kJsonDataKey);
+    if (saved.empty()) return true;
+    if (auto answer = DownloadData::Parse(saved)) {
+        AdData = std::move(*answer);
+    } else {
+        engine::Log::Warning("the saved more-games list does not read; showing none");
+        AdData = {};
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+// The level-complete and game-over popups opened on the real scene: what they pay as they
+// open, the doubling, and their ways on.
+#include <string>
+#include <vector>
+
+#include "../core/GameSceneFixture.h"
+#include "../core/RecordingAds.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/ui/GameCompleteScreenController.h"
+#include "game/ui/GameOverScreenController.h"
+
+namespace game {
+namespace {
+
+using GDM = GeneralDataManager;
+
+class LevelEndPopupTest : public GameSceneFixture {
+  protected:
+    ~LevelEndPopupTest() override { IAdsService::Install(nullptr); }
+
+    // The popup opened over the home screen after a level played with these counters.
+    template <class Controller>
+    Controller* Open(GDM::Popup popup, int level, int coinsCollected, float currentHealth) {
+        Build();
+        Seconds(8.0f);
+        IAdsService::Install(&ads);
+        GDM::CurrentGameData.currentLevelNumber = level;
+        GDM::CurrentGameData.coin = 100 + coinsCollected;
+        GDM::CurrentGameData.score = 40;
+        manager()->CollectedCoinInLevel = coinsCollected;
+        manager()->_totalHealth = 100.0f;
+        manager()->_currentHealth = currentHealth;
+        manager()->RemainingHealth = 100.0f - currentHealth;
+        manager()->Show_Popup(popup, true);
+        runner.Frames(2);
+        return GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<Controller>() : nullptr;
+    }
+    static GameManager* manager() { return GameManager::Inst(); }
+    // Every way on passes its interstitial, shows the loading overlay and leaves the home
+    // screen up with the popup closed (without a gameplay template no level starts here).
+    void ExpectWayOn(const char* interstitial) {
+        EXPECT_EQ(ads.interstitials, std::vector<std::string>{interstitial});
+        EXPECT_TRUE(manager()->loadingScreen->activeSelf());
+        runner.Frames(2);
+        EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+        EXPECT_FALSE(GDM::ActivePopUpObj);
+        EXPECT_EQ(GDM::ActiveScreen, GDM::Screens::Home);
+    }
+
+    RecordingAds ads;
+};
+
+TEST_F(LevelEndPopupTest, LevelCompletePaysHealthCoinsAndScoreOnce) {
+    auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 4, 8, 100.0f);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(GDM::CurrentGameData.currentLevelNumber, 5);
+    // The 8 picked up were in the balance already; full health adds 10.
+    EXPECT_EQ(GDM::CurrentGameData.coin, 118);
+    EXPECT_EQ(popup->coinText->text, "18");
+    EXPECT_EQ(popup->scoreText->text, "4");
+    EXPECT_EQ(GDM::CurrentGameData.score, 44);
+    EXPECT_FALSE(popup->starParticle->activeSelf());
+    Seconds(0.35f);
+    EXPECT_TRUE(popup->starParticle->activeSelf());
+
+    popup->Double_Reward_Button();
+    ASSERT_EQ(ads.rewarded, std::vector<std::string>{"DoubleRewardLevelComplete"});
+    ASSERT_TRUE(ads.PayLast());
+    // A second video finishing must not pay again.
+    ads.PayLast();
+    EXPECT_EQ(GDM::CurrentGameData.coin, 136);
+    EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
+    popup->Double_Reward_Button();
+    EXPECT_EQ(ads.rewarded.size(), 1u);
+}
+
+TEST_F(LevelEndPopupTest, GameOverAddsOnlyTheScoreAndKeepsTheLevel) {
+    auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 7, 7, 0.0f);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(GDM::CurrentGameData.currentLevelNumber, 7);
+    EXPECT_EQ(GDM::CurrentGameData.coin, 107);
+    EXPECT_EQ(popup->coinText->text, "7");
+    EXPECT_EQ(popup->scoreText->text, "3");
+    EXPECT_EQ(GDM::CurrentGameData.score, 43);
+    EXPECT_EQ(manager()->GameOverAdCount, 1);
+
+    popup->Double_Reward_Button();
+    ASSERT_EQ(ads.rewarded, std::vector<std::string>{"DoubleRewardGameOver"});
+    ASSERT_TRUE(ads.PayLast());
+    ads.PayLast();
+    EXPECT_EQ(GDM::CurrentGameData.coin, 114);
+    EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
+}
+
+TEST_F(LevelEndPopupTest, NextLevelPassesItsInterstitial) {
+    auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 3, 0, 100.0f);
+    ASSERT_NE(popup, nullptr);
+    popup->Next_Button();
+    ExpectWayOn("LevelCompleteHome");
+}
+
+TEST_F(LevelEndPopupTest, LevelCompleteHomePassesItsInterstitial) {
+    auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 3, 0, 100.0f);
+    ASSERT_NE(popup, nullptr);
+    popup->Home_Button();
+    ExpectWayOn("LevelCompleteHome");
+}
+
+TEST_F(LevelEndPopupTest, RetryPassesItsInterstitial) {
+    auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
+    ASSERT_NE(popup, nullptr);
+    popup->Retry_Button_Click();
+    ExpectWayOn("GameOverRetry");
+}
+
+TEST_F(LevelEndPopupTest, GameOverHomePassesItsInterstitial) {
+    auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
+    ASSERT_NE(popup, nullptr);
+    popup->Home_Button();
+    ExpectWayOn("GameOverHome");
+}
+
+}  // namespace
+}  // namespace game
