@@ -48,8 +48,6 @@ void BulletController::Make_Fog() {
     engine::GameObject* copy =
         engine::Instantiate(puff, at, engine::math::Euler(90.0f, 0.0f, 0.0f), loader->bulletImpactFog->transform());
     fogList.emplace_back(copy);
-    // A puff lasts two seconds wherever it was left.
-    engine::Destroy(copy, 2.0f);
 }
 
 }  // namespace game

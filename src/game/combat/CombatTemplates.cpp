@@ -26,6 +26,7 @@
 #include "game/combat/PlayerMovemetAnimControll.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/PoolObject.h"
+#include "game/level/LevelEffectTemplates.h"
 #include "game/combat/VisionTarget.h"
 #include "game/level/LevelLayers.h"
 
@@ -82,10 +83,6 @@ void Register_Bullet(const std::string& folder, std::string_view name, bool play
 }
 
 void Register_Effects() {
-    Resources::RegisterTemplate(CombatTemplates::kSmokePuffPath, [](GameObject& root) {
-        root.name = "SmokePuff";
-        Flat_Picture(root, "Sprites/Effects/SmokePuff", kEffectOrder)->color = engine::Color(1, 1, 1, 0.7f);
-    });
     Resources::RegisterTemplate(CombatTemplates::kBloodMarkPath, [](GameObject& root) {
         root.name = "BloodMark";
         Flat_Picture(root, "Sprites/Effects/Blood1", kFloorMarkOrder);
@@ -197,6 +194,8 @@ void Register_Player() {
 void CombatTemplates::RegisterAll() {
     if (Resources::HasTemplate(kPlayerPath)) return;
     LevelLayers::Register_Names();
+    // The bullets' impact puff lives with the level's effects.
+    LevelEffectTemplates::RegisterAll();
     // Bullets fly over the floor and through each other.
     engine::Physics::IgnoreLayerCollision(LevelLayers::kBullet, LevelLayers::kBullet);
     engine::Physics::IgnoreLayerCollision(LevelLayers::kBullet, LevelLayers::kFloor);

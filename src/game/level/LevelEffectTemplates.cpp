@@ -43,10 +43,7 @@ void LevelEffectTemplates::RegisterAll() {
     if (engine::Resources::HasTemplate(kPathLinePath)) return;
     engine::Resources::RegisterTemplate(kPathArrowPath, BuildPathArrow);
     engine::Resources::RegisterTemplate(kPathLinePath, BuildPathLine);
-    // A registration made earlier is kept: replacing it would take the built puff away from
-    // the bullet templates that already hold it.
-    if (!engine::Resources::HasTemplate(kSmokePuffPath))
-        engine::Resources::RegisterTemplate(kSmokePuffPath, BuildSmokePuff);
+    engine::Resources::RegisterTemplate(kSmokePuffPath, BuildSmokePuff);
 }
 
 }  // namespace game
