@@ -45,23 +45,36 @@ void MoreGameAdManager::Fetch_If_Due() {
     StartCoroutine(WaitForRequest());
 }
 
-engine::Routine MoreGameAdManager::WaitForRequest() {
-    _fetching = true;
+// The request is built and the failure reported outside the routine: GCC 12 frees the
+// backing array of a braced list inside a coroutine frame too early.
+std::shared_ptr<engine::WebRequest> MoreGameAdManager::Send_Request() const {
     const GeneralDataManager* data = GeneralDataManager::Inst();
     const std::string appId =
         data && data->testMode ? std::string(kTestAppId) : engine::Application::identifier();
-    auto request = engine::WebRequest::Post(ServiceAddress(), {{"appId", appId}});
+    engine::WebRequest::Form form;
+    form.emplace_back("appId", appId);
+    auto request = engine::WebRequest::Post(ServiceAddress(), form);
     request->timeoutSeconds = requestTimeoutSeconds;
     engine::WebRequests::Send(request);
+    return request;
+}
+
+engine::Routine MoreGameAdManager::WaitForRequest() {
+    _fetching = true;
+    const std::shared_ptr<engine::WebRequest> request = Send_Request();
     co_await engine::WaitUntil([request] { return request->isDone(); });
     _fetching = false;
     if (request->succeeded()) {
         Take_Answer(request->body());
         co_return;
     }
+    Fetch_Failed();
+}
+
+void MoreGameAdManager::Fetch_Failed() {
     EventLog::Record("more_games_fetch", {{"result", "failed"}});
     // The launch screen stays quiet: the player has not asked for anything yet.
-    if (GeneralDataManager::ActiveScreen == GeneralDataManager::Screens::Launch) co_return;
+    if (GeneralDataManager::ActiveScreen == GeneralDataManager::Screens::Launch) return;
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(kOfflineToast);
 }
 

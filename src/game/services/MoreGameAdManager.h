@@ -3,10 +3,12 @@
 // per calendar day (at start and when the popup opens), saved in the store as the service
 // answered it, and read back into AdData for the popup. An answer that is not the expected
 // list is ignored, and an empty list keeps the saved one.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/platform/web/WebRequest.h"
 #include "engine/routine/Routine.h"
 #include "game/services/DownloadData.h"
 
@@ -45,6 +47,8 @@ class MoreGameAdManager : public engine::ComponentOf<MoreGameAdManager> {
     void Start() override;
 
   private:
+    std::shared_ptr<engine::WebRequest> Send_Request() const;
+    void Fetch_Failed();
     void Take_Answer(const std::string& text);
     static std::string Today();
 
