@@ -45,8 +45,8 @@ void MoreGameAdManager::Fetch_If_Due() {
     StartCoroutine(WaitForRequest());
 }
 
-// The request is built and the failure reported outside the routine: GCC 12 frees the
-// backing array of a braced list inside a coroutine frame too early.
+// The request is built and the failure reported in plain functions, which keeps temporaries
+// out of the coroutine frame (GCC 12 mishandles some of them there).
 std::shared_ptr<engine::WebRequest> MoreGameAdManager::Send_Request() const {
     const GeneralDataManager* data = GeneralDataManager::Inst();
     const std::string appId =
@@ -62,7 +62,9 @@ std::shared_ptr<engine::WebRequest> MoreGameAdManager::Send_Request() const {
 engine::Routine MoreGameAdManager::WaitForRequest() {
     _fetching = true;
     const std::shared_ptr<engine::WebRequest> request = Send_Request();
-    co_await engine::WaitUntil([request] { return request->isDone(); });
+    // Only a plain pointer is captured: GCC 12 destroys the condition of a co_await twice,
+    // which would drop the request's count early. The frame's `request` keeps it alive.
+    co_await engine::WaitUntil([pending = request.get()] { return pending->isDone(); });
     _fetching = false;
     if (request->succeeded()) {
         Take_Answer(request->body());

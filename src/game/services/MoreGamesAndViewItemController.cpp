@@ -86,7 +86,9 @@ engine::Routine MoreGamesAndViewItemController::LoadIconImage() {
     while (true) {
         auto request = engine::WebRequest::Get(_iconAddress);
         engine::WebRequests::Send(request);
-        co_await engine::WaitUntil([request] { return request->isDone(); });
+        // Only a plain pointer is captured: GCC 12 destroys the condition of a co_await twice,
+        // which would drop the request's count early. The frame's `request` keeps it alive.
+        co_await engine::WaitUntil([pending = request.get()] { return pending->isDone(); });
         if (request->succeeded()) {
             if (!cache.Store(fileName, request->body())) co_return;
             // Bytes that are no picture are not kept: the next opening asks for them again.
