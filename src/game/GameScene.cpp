@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/ATT_Controller.h"
 #include "game/core/GameContent.h"
@@ -9,6 +10,8 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
+#include "game/level/CameraRoomController.h"
+#include "game/level/LevelLoaderSetup.h"
 #include "game/progression/GiftPopupTemplate.h"
 #include "game/services/AdLoaderPanel.h"
 #include "game/services/AdsManager.h"
@@ -20,6 +23,7 @@
 #include "game/services/MoreGameAdManager.h"
 #include "game/services/MoreGamesPopupTemplate.h"
 #include "game/services/NotificationManager.h"
+#include "game/ui/GamePlayTemplates.h"
 #include "game/ui/LevelEndPopupTemplates.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScreenLayouts.h"
@@ -58,6 +62,10 @@ void GameScene::Build() {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 20.0f;
     camera->backgroundColor = uikit::kInk;
+    // The level build sizes the room to the level and hands the hero to the follow.
+    auto* follow = cameraObject->AddComponent<CameraFollow>();
+    cameraObject->AddComponent<CameraRoomController>()->cameraFollow = follow;
+    LevelLoaderSetup::Create_Game_Level_Loader();
 
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -103,6 +111,7 @@ void GameScene::Build() {
     RegisterShopPopupTemplate(manager->shopScreenPrefab);
     RegisterFreeCoinPopupTemplate(manager->freeCoinPopupPrefab);
     RegisterHotPackPopupTemplate(manager->hotPackPopUpPrefab, "zandrel.hotpack");
+    RegisterGamePlayTemplates(manager->gamePlayScreenPrefab, manager->pausePopUpPrefab);
     managerObject->AddComponent<ATT_Controller>();
 }
 

@@ -3,10 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/routine/Tween.h"
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
+#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -40,6 +42,8 @@ void CoinCollectionController::Show_Coin_Text() {
     // The coins count even when the floating text cannot be shown.
     if (GameManager* manager = GameManager::Inst()) manager->CollectedCoinInLevel += coinToGive;
     GeneralDataManager::UpdateCoin(coinToGive);
+    EventLog::Record("pickup", {{"kind", "coin"}, {"amount", coinToGive}});
+    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Set_Coin_Text();
     const engine::GameObject* prototype = coinTextObj.Get();
     if (!prototype) return;
     LevelLoader* loader = LevelLoader::Inst();

@@ -6,7 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/CameraZoomTrigger.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/EventLog.h"
 #include "game/core/SoundManager.h"
+#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ float HealthKitController::Heal_Amount(float totalHealth) {
 
 void HealthKitController::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("Player") || is_Health_Kit_Used) return;
+    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Disable_Details(true);
     if (engine::Animator* anim = animator.Get()) {
         anim->SetEnabled(true);
         anim->SetTrigger("Play");
@@ -38,6 +41,7 @@ void HealthKitController::OnTriggerExit(engine::Collider* other) {
     if (is_Health_Kit_Used || !healthUpgradeBar) return;
     if (engine::Animator* anim = animator.Get()) anim->SetEnabled(false);
     healthUpgradeBar->SetActive(false);
+    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Enable_Details();
 }
 
 engine::Routine HealthKitController::Death_Watch() {
@@ -68,12 +72,15 @@ void HealthKitController::Give_Health() {
     if (SoundManager* sound = SoundManager::inst.Get()) sound->Play("HealthCollect");
     is_Health_Kit_Used = true;
     PlayerController* hero = playerController.Get();
-    hero->Add_Health(Heal_Amount(hero->Get_Health_TotalHealth().first));
+    const float amount = Heal_Amount(hero->Get_Health_TotalHealth().first);
+    hero->Add_Health(amount);
+    EventLog::Record("pickup", {{"kind", "health_kit"}, {"amount", amount}, {"health", hero->health}});
     Stop_Death_Watch();
     if (engine::GameObject* bar = healthUpgradeBar.Get()) engine::Destroy(bar);
 }
 
 void HealthKitController::Destroy_Light() {
+    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Enable_Details();
     Zoom_Out();
     if (engine::GameObject* light = pointLight.Get()) engine::Destroy(light);
 }

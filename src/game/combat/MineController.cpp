@@ -8,8 +8,10 @@
 #include "game/combat/FireGun.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PlayerMovemetAnimControll.h"
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
+#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -44,6 +46,7 @@ void MineController::OnTriggerStay(engine::Collider* other) {
 
 void MineController::Mine_Blast() {
     if (SoundManager* sound = SoundManager::inst.Get()) sound->Play("MineBlast");
+    EventLog::Record("mine", {{"action", "blast"}});
     const engine::Vector3 at = transform()->position();
     if (const engine::GameObject* blast = mineBlast.Get())
         engine::Instantiate(blast, {at.x, kBlastHeight, at.z}, transform()->rotation(), transform());
@@ -52,6 +55,11 @@ void MineController::Mine_Blast() {
     ExplosionDamage(at, kBlastRadius);
     FireGun::Check_Far_Detect_Player(transform());
     engine::Destroy(gameObject(), kRemoveDelay);
+}
+
+void MineController::OnDestroy() {
+    if (GamePlayScreen* screen = GamePlayScreen::Inst())
+        screen->Remove_Mine_Position(transform()->position() - offSetFromGround);
 }
 
 void MineController::ExplosionDamage(const engine::Vector3& center, float radius) {

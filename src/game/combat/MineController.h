@@ -43,6 +43,8 @@ class MineController : public engine::ComponentOf<MineController> {
     void Start() override;
     void Update() override;
     void OnTriggerStay(engine::Collider* other) override;
+    // The gameplay screen forgets the spot, so another mine may go there.
+    void OnDestroy() override;
 
   private:
     // The mine's picture (the "Sprite" child), hidden when it goes off.

@@ -14,11 +14,13 @@
 #include "game/combat/PlayerAttackAndDefence.h"
 #include "game/combat/PlayerMovemetAnimControll.h"
 #include "game/combat/TuningRecords.h"
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
+#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 namespace {
@@ -249,12 +251,19 @@ void PlayerController::Damage(float damage, float soundPlayDelay) {
 
 void PlayerController::Die(float soundPlayDelay) {
     const engine::Vector3 at = transform()->position();
+    if (GamePlayScreen* screen = GamePlayScreen::Inst()) {
+        screen->Invoke("Game_Over", kGameOverDelay);
+        screen->Disable_Details(false);
+    }
+    EventLog::Record("death", {{"level", GeneralDataManager::CurrentGameData.currentLevelNumber}});
     GameManager::Set_Temp_Camera_Target(at);
     engine::Transform* effects = Level_Effects();
     if (const engine::GameObject* mark = bloodSplaterMark.Get()) {
         const float turn = static_cast<float>(engine::Random::Range(0, 360));
         engine::Instantiate(mark, {at.x, 0.1f, at.z}, engine::math::Euler(90.0f, 0.0f, turn), effects);
     }
+    // The loader takes the hero and its path line away; a hero it did not place goes by itself.
+    if (LevelLoader* loader = LevelLoader::Inst()) loader->Clear_Path_And_Player();
     engine::Destroy(gameObject());
     if (const engine::GameObject* burst = deathEffect.Get())
         engine::Instantiate(burst, {at.x, at.y + 5.0f, at.z}, engine::math::Euler(90.0f, 0.0f, 0.0f), effects);

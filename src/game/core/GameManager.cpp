@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -17,6 +18,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/PlayerController.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 
@@ -278,6 +280,13 @@ engine::Routine GameManager::CoinTextRoutine(engine::Ref<engine::Text> text,
     co_await engine::WaitForEndOfFrame();
     if (!text || !rect) co_return;
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, text->preferredWidth() + 150.0f);
+}
+
+void GameManager::Set_Remaining_Health() {
+    const PlayerController* hero = engine::FindObjectOfType<PlayerController>();
+    if (!hero) return;
+    std::tie(_totalHealth, _currentHealth) = hero->Get_Health_TotalHealth();
+    RemainingHealth = _totalHealth - _currentHealth;
 }
 
 int GameManager::Calculate_Coin_From_Remaining_Health() const {

@@ -73,6 +73,9 @@ class GameManager : public engine::SingletonComponent<GameManager> {
     float _totalHealth = 100.0f;
     float _currentHealth = 100.0f;
 
+    // Records the hero's total and current health and the health lost, when the last enemy
+    // dies; without a hero nothing changes.
+    void Set_Remaining_Health();
     // 10 at full health, 5 at half, truncated.
     int Calculate_Coin_From_Remaining_Health() const;
     // What a won level adds to the score: half the coins picked up and one point per 20

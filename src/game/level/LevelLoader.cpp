@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -55,15 +56,17 @@ engine::Routine LevelLoader::Build_Level(int levelNumber) {
     return Run_Build(true, levelNumber);
 }
 
-engine::Routine LevelLoader::Build_Chosen_Level() {
-    return Run_Build(false, 0);
+engine::Routine LevelLoader::Build_Chosen_Level(int levelNumber) {
+    return Run_Build(false, levelNumber);
 }
 
 engine::Routine LevelLoader::Run_Build(bool decide, int levelNumber) {
     _isLevelReady = false;
     _missingPiece = false;
+    if (GameManager* manager = GameManager::Inst())
+        if (engine::GameObject* loading = manager->loadingScreen.Get()) loading->SetActive(true);
     if (decide) MapDecider::Decide_Map(levelNumber);
-    StartCoroutine(Clear_Level({}));
+    StartCoroutine(Clear_Level(nullptr));
     co_await engine::WaitUntil([this] { return _isClearLevel; });
 
     auto json = Get_Json_Data();
@@ -110,9 +113,14 @@ engine::Routine LevelLoader::Run_Build(bool decide, int levelNumber) {
     co_await engine::WaitForEndOfFrame();
 
     if (CameraRoomController* room = CameraRoomController::inst.Get()) room->Set_Boundary();
+    if (populateLevel) Set_GunsList();
     co_await engine::WaitForEndOfFrame();
 
-    // The population (guns list, enemies, hero, health kits) follows here.
+    if (populateLevel) {
+        if (!Set_Player_And_Enemy_And_HealthKit(levelNumber)) co_return;
+        co_await engine::WaitForSeconds(0.1f);
+        Record_Level_Start(levelNumber);
+    }
     _isLevelReady = true;
 }
 

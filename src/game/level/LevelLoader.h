@@ -1,8 +1,9 @@
 #pragma once
 // Turns one level's data into the scene: floor, obstacles, the outer wall ring and (for a level
 // joined from two maps) the seam walls, then the free cells and stop points that patrols walk
-// between and the navigation mesh they walk on. Its build routine clears the previous level
-// first; its clear routine takes a level down again.
+// between and the navigation mesh they walk on; in the game it then places the hero, the
+// enemies with their guns and health bars, and the health kits. Its build routine clears the
+// previous level first; its clear routine takes a level down again.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonComponent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -22,6 +24,7 @@
 namespace game {
 
 class EnemyVision;
+struct EnemyInfo;
 
 class LevelLoader : public engine::SingletonComponent<LevelLoader> {
   public:
@@ -57,6 +60,10 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
 
     engine::Ref<engine::GameObject> outerWallTemplate;
     engine::Ref<engine::GameObject> outerCornerTemplate;
+    engine::Ref<engine::GameObject> pathLineTemplate;
+    // The hero's bar and the enemies' bar differ only in colour.
+    engine::Ref<engine::GameObject> playerHealthBarTemplate;
+    engine::Ref<engine::GameObject> enemyHealthBarTemplate;
     engine::Ref<engine::NavMeshSurface> surfaces;
     engine::Ref<engine::GameObject> bulletImpactFog;
     engine::Ref<MixLevelDataGenerate> mixLevelGenerater;
@@ -77,6 +84,9 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     static constexpr int kRandomLastType = 10;
 
     std::vector<Level_Wise_Props> level_Wise_Data;
+    // Whether a build goes on to place the enemies, the hero and the health kits. The game's
+    // loader does; tools that look at maps alone build the geometry only.
+    bool populateLevel = false;
 
     // The row for a level number. Nothing when the table is empty or a range on the way to
     // the answer is not two whole numbers joined by "-": the build stops there.
@@ -105,6 +115,9 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     engine::Ref<engine::GameObject> _player;
     engine::Ref<engine::GameObject> _healthKitContainer;
     engine::Ref<engine::GameObject> _pathDrawer;
+    Level_Wise_Props _levelWiseProps;
+    // The player's unlocked guns that enemies may carry.
+    std::vector<std::string> _gunsName;
     std::vector<engine::Vector3> _roomBox;
     bool _isClearLevel = false;
 
@@ -112,8 +125,9 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     void SetUp_Level(int levelNumber);
     engine::Routine Build_Level(int levelNumber);
     // The same build for the map already chosen (CurrentLevelType, SingleMapNumber and
-    // SingleMapOrientation, or the generator's LevelsToCombine and LevelMixAxis).
-    engine::Routine Build_Chosen_Level();
+    // SingleMapOrientation, or the generator's LevelsToCombine and LevelMixAxis); the level
+    // number picks the population.
+    engine::Routine Build_Chosen_Level(int levelNumber = 1);
     engine::Routine Clear_Level(std::function<void()> oncomplete);
     // True from the end of a build until the next build or clear starts.
     bool Is_Level_Ready() const { return _isLevelReady; }
@@ -139,6 +153,28 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     void Set_Stop_Points();
     void Clear_Fog();
 
+    // The hero and its path line go; enemies and health kits stay until the next clear.
+    void Clear_Path_And_Player();
+    // The level's row of the table, then its enemies, the hero and the health kits. False when
+    // the table, a template or a record named by the data is missing: the build stops there.
+    bool Set_Player_And_Enemy_And_HealthKit(int levelNumber);
+    // Enemies with their records, guns and health bars on shuffled enemy points, then the
+    // game manager's counters and the overlay's counter text.
+    bool Set_Enemy();
+    bool Set_Player();
+    bool Set_Health_Kit();
+    // The character template of enemy type k at level number L (the level being built);
+    // nullptr when it is missing.
+    static engine::GameObject* Get_Enemy(int enemyTypeNumber, int levelNumber);
+    static engine::GameObject* Get_RobotVehicle(int vehicleNumber);
+    // The guns enemies may carry this level: the player's unlocked ones but the bow and laser.
+    void Set_GunsList();
+    // The player's unlocked guns, in the order of the stored gun list.
+    static std::vector<std::string> Add_Gun();
+    // One of the type's guns that the player owns; the type's list keeps only those. A type
+    // that shares none with the player keeps its list and gets the first gun enemies may carry.
+    std::string Select_Gun_For_Enemy(EnemyInfo& enemyInfo);
+
     // A piece named by the data had no template: the build stops after the step that met it.
     bool Has_Missing_Piece() const { return _missingPiece; }
 
@@ -154,7 +190,16 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     static void Remove_Every_Other(std::vector<engine::Vector3>& points);
     static void Remove_First_Half(std::vector<engine::Vector3>& points);
 
+    // Places the row's enemies under the container; false when the data names something missing.
+    bool Place_Enemies(engine::GameObject* container);
+    // "level_start" for the event log: the level, its map choice and what was placed.
+    void Record_Level_Start(int levelNumber) const;
+    engine::GameObject* Place_Health_Bar(const engine::Ref<engine::GameObject>& original,
+                                         engine::GameObject* character,
+                                         engine::Ref<engine::SpriteRenderer>& bar);
+
     bool _isLevelReady = false;
+    int _levelNumber = 1;
     bool _missingPiece = false;
 };
 

@@ -2,8 +2,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "game/combat/CombatTemplates.h"
+#include "game/combat/EnemyTemplates.h"
+#include "game/combat/PickupTemplates.h"
+#include "game/level/LevelEffectTemplates.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelPieceTemplates.h"
+#include "game/level/LevelWiseTable.h"
 
 namespace game {
 
@@ -18,6 +23,19 @@ LevelLoader* LevelLoaderSetup::Create_Level_Loader() {
     loader->outerWallTemplate = engine::Resources::Load(LevelPieceTemplates::kOuterWallPath);
     loader->outerCornerTemplate = engine::Resources::Load(LevelPieceTemplates::kOuterCornerPath);
     loader->bulletImpactFog = engine::GameObject::Create("BulletImpactFog");
+    return loader;
+}
+
+LevelLoader* LevelLoaderSetup::Create_Game_Level_Loader() {
+    // The enemies bring the hero's and the level's effect templates with them.
+    EnemyTemplates::RegisterAll();
+    PickupTemplates::RegisterAll();
+    LevelLoader* loader = Create_Level_Loader();
+    loader->level_Wise_Data = LevelWiseTable::Load();
+    loader->pathLineTemplate = engine::Resources::Load(LevelEffectTemplates::kPathLinePath);
+    loader->playerHealthBarTemplate = engine::Resources::Load(CombatTemplates::kPlayerHealthBarPath);
+    loader->enemyHealthBarTemplate = engine::Resources::Load(CombatTemplates::kEnemyHealthBarPath);
+    loader->populateLevel = true;
     return loader;
 }
 

@@ -9,6 +9,10 @@ class LevelLoader;
 class LevelLoaderSetup {
   public:
     static LevelLoader* Create_Level_Loader();
+    // The loader of the running game: as above, and its builds go on to place the enemies,
+    // the hero and the health kits, with the character, pickup and effect templates
+    // registered, the enemy table loaded and the path line and health bars handed over.
+    static LevelLoader* Create_Game_Level_Loader();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
@@ -45,6 +46,7 @@ void GameCompleteScreenController::Start() {
     const int score = manager ? manager->Level_Complete_Score() : 0;
     if (scoreText) scoreText->text = std::to_string(score);
     GDM::CurrentGameData.score += score;
+    EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
     Invoke(&GameCompleteScreenController::Show_Star_Particle, kStarDelay);
 }
 

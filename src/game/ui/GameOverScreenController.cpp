@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
@@ -43,6 +44,7 @@ void GameOverScreenController::Start() {
     const int score = manager ? manager->Game_Over_Score() : 0;
     if (scoreText) scoreText->text = std::to_string(score);
     GDM::CurrentGameData.score += score;
+    EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
 }
 
 void GameOverScreenController::Retry_Button_Click() {

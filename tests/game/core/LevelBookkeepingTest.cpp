@@ -1,6 +1,9 @@
 // What a level pays and scores from the game manager's counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -39,6 +42,30 @@ TEST(LevelBookkeepingTest, ScoresCountHalfTheCoinsAndTheHealthLost) {
         EXPECT_EQ(manager.Level_Complete_Score(), test.won);
         EXPECT_EQ(manager.Game_Over_Score(), test.lost);
     }
+}
+
+// The level build shuffles its points with it: every number once, none outside the range.
+TEST(LevelBookkeepingTest, RandomNumberListIsAPermutationOfTheRange) {
+    const struct {
+        int min;
+        int max;
+    } cases[] = {{0, 5}, {4, 11}, {-2, 1}, {3, 3}, {5, 2}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.min << " .. " << test.max);
+        std::vector<int> numbers = GameManager::GenerateRandomNumberList(test.min, test.max);
+        std::sort(numbers.begin(), numbers.end());
+        std::vector<int> expected;
+        for (int n = test.min; n < test.max; ++n)
+            expected.push_back(n);
+        EXPECT_EQ(numbers, expected);
+    }
+    // Shuffled, not handed out in order.
+    bool shuffled = false;
+    for (int draw = 0; draw < 10 && !shuffled; ++draw) {
+        const std::vector<int> numbers = GameManager::GenerateRandomNumberList(0, 10);
+        shuffled = !std::is_sorted(numbers.begin(), numbers.end());
+    }
+    EXPECT_TRUE(shuffled);
 }
 
 }  // namespace

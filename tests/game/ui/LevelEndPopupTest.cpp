@@ -7,6 +7,7 @@
 #include "../core/RecordingAds.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/level/LevelLoader.h"
 #include "game/ui/GameCompleteScreenController.h"
 #include "game/ui/GameOverScreenController.h"
 
@@ -37,13 +38,27 @@ class LevelEndPopupTest : public GameSceneFixture {
         return GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<Controller>() : nullptr;
     }
     static GameManager* manager() { return GameManager::Inst(); }
-    // Every way on passes its interstitial, shows the loading overlay and leaves the home
-    // screen up with the popup closed (without a gameplay template no level starts here).
-    void ExpectWayOn(const char* interstitial) {
+    // Every way on passes its interstitial and shows the loading overlay first.
+    void ExpectInterstitialThenLoading(const char* interstitial) {
         EXPECT_EQ(ads.interstitials, std::vector<std::string>{interstitial});
         EXPECT_TRUE(manager()->loadingScreen->activeSelf());
+    }
+    // Next level and retry: a fresh gameplay screen at once, the popup closed.
+    void ExpectFreshLevel(const char* interstitial) {
+        ExpectInterstitialThenLoading(interstitial);
         runner.Frames(2);
         EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+        EXPECT_FALSE(GDM::ActivePopUpObj);
+        EXPECT_EQ(GDM::ActiveScreen, GDM::Screens::GamePlay);
+    }
+    // Home: the popup stays up while the level is taken down, then the home screen shows.
+    void ExpectHomeAfterTheClear(const char* interstitial) {
+        ExpectInterstitialThenLoading(interstitial);
+        runner.Frames(2);
+        EXPECT_FALSE(GDM::CurrentOpenedPopupList.empty());
+        ASSERT_TRUE(runner.RunUntil([] { return GDM::CurrentOpenedPopupList.empty(); }, 240));
+        ASSERT_NE(LevelLoader::Inst(), nullptr);
+        EXPECT_TRUE(LevelLoader::Inst()->_isClearLevel);
         EXPECT_FALSE(GDM::ActivePopUpObj);
         EXPECT_EQ(GDM::ActiveScreen, GDM::Screens::Home);
     }
@@ -97,28 +112,28 @@ TEST_F(LevelEndPopupTest, NextLevelPassesItsInterstitial) {
     auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 3, 0, 100.0f);
     ASSERT_NE(popup, nullptr);
     popup->Next_Button();
-    ExpectWayOn("LevelCompleteHome");
+    ExpectFreshLevel("LevelCompleteHome");
 }
 
 TEST_F(LevelEndPopupTest, LevelCompleteHomePassesItsInterstitial) {
     auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 3, 0, 100.0f);
     ASSERT_NE(popup, nullptr);
     popup->Home_Button();
-    ExpectWayOn("LevelCompleteHome");
+    ExpectHomeAfterTheClear("LevelCompleteHome");
 }
 
 TEST_F(LevelEndPopupTest, RetryPassesItsInterstitial) {
     auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
     ASSERT_NE(popup, nullptr);
     popup->Retry_Button_Click();
-    ExpectWayOn("GameOverRetry");
+    ExpectFreshLevel("GameOverRetry");
 }
 
 TEST_F(LevelEndPopupTest, GameOverHomePassesItsInterstitial) {
     auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
     ASSERT_NE(popup, nullptr);
     popup->Home_Button();
-    ExpectWayOn("GameOverHome");
+    ExpectHomeAfterTheClear("GameOverHome");
 }
 
 }  // namespace

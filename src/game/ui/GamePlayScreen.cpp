@@ -1,0 +1,222 @@
+#include "game/ui/GamePlayScreen.h"
+
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/MineController.h"
+#include "game/combat/PlayerController.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameManager.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/IAdsService.h"
+#include "game/core/SoundManager.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/PathPointDecider.h"
+
+namespace game {
+namespace {
+
+using GDM = GeneralDataManager;
+using Popup = GeneralDataManager::Popup;
+
+// A mine hands back its position through float arithmetic (raised on start, lowered on its
+// way out); anything this close is the same spot, as mines lie at least 4 apart.
+constexpr float kSameSpot = 1e-3f;
+
+engine::Transform* Level_Effects() {
+    LevelLoader* loader = LevelLoader::Inst();
+    return loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
+}
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(visible);
+}
+
+nlohmann::ordered_json Kill_Details(int killed, int total) {
+    return {{"killed", killed}, {"total", total}};
+}
+
+}  // namespace
+
+const engine::MethodTable* GamePlayScreen::Methods() const {
+    static const engine::MethodTable table =
+        engine::MethodTable().Add("Game_Over", &GamePlayScreen::Game_Over);
+    return &table;
+}
+
+std::string GamePlayScreen::Enemy_Text(int killed, int total) {
+    return "<color=#43FFD8><size=48>" + std::to_string(killed) + "</size></color>/" + std::to_string(total);
+}
+
+void GamePlayScreen::Awake() {
+    // The screen of the level before is still there until the end of this frame (a fresh
+    // level replaces it in one go): the new one takes over at once.
+    if (GamePlayScreen* previous = _instance.Get(); previous && previous->gameObject()->IsMarkedForDestroy())
+        _instance = nullptr;
+    SingletonComponent::Awake();
+    // Wired on the live copy: listeners made on the template would call the template.
+    engine::Ref<GamePlayScreen> self = this;
+    auto wire = [&self](const engine::Ref<engine::GameObject>& object, void (GamePlayScreen::*handler)()) {
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (button)
+            button->onClick.AddListener([self, handler] {
+                if (self) (self.Get()->*handler)();
+            });
+    };
+    wire(pauseButtonObj, &GamePlayScreen::PauseButton_Click);
+    wire(mineButtonObj, &GamePlayScreen::Set_Mine);
+    wire(skipButtonObj, &GamePlayScreen::Skip_Button);
+    Enemy::Add_Kill_Listener(this, [self] {
+        if (self) self->On_Enemy_Killed();
+    });
+}
+
+void GamePlayScreen::Start() {
+    IAdsService& ads = IAdsService::Current();
+    if (!ads.isBanner_Loded()) ads.RequestBannerAd();
+    if (GameManager* manager = GameManager::Inst()) {
+        manager->CollectedCoinInLevel = 0;
+        manager->IsGameComplete = false;
+    }
+    Set_Coin_Text();
+    const int level = GDM::CurrentGameData.currentLevelNumber;
+    if (levelText) levelText->text = "LEVEL " + std::to_string(level);
+    if (LevelLoader* loader = LevelLoader::Inst()) loader->SetUp_Level(level);
+    Set_Mine_Text();
+    if (SoundManager* sounds = SoundManager::inst.Get()) {
+        sounds->Play("MusicGameplay", true, kMusicDelay);
+        sounds->Play("Reload", false, kReloadSoundDelay);
+    }
+}
+
+void GamePlayScreen::OnDestroy() {
+    if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
+}
+
+void GamePlayScreen::Set_Coin_Text() {
+    const GameManager* manager = GameManager::Inst();
+    if (coinText) coinText->text = std::to_string(manager ? manager->CollectedCoinInLevel : 0);
+}
+
+void GamePlayScreen::Set_Mine_Text() {
+    if (mineCountText) mineCountText->text = std::to_string(GDM::CurrentGameData.mineCount);
+}
+
+void GamePlayScreen::Set_Enemy_Text() {
+    const GameManager* manager = GameManager::Inst();
+    if (enemyCountTxt && manager) enemyCountTxt->text = Enemy_Text(manager->KilledEnemy, manager->TotalEnemy);
+}
+
+void GamePlayScreen::Set_Mine() {
+    GameData& data = GDM::CurrentGameData;
+    if (data.mineCount <= 0) return;
+    engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
+    if (!hero || hero->IsMarkedForDestroy()) return;
+    const engine::Vector3 at = hero->transform()->position();
+    const bool crowded =
+        std::any_of(_minePositions.begin(), _minePositions.end(),
+                    [&at](const engine::Vector3& p) { return engine::math::Distance(p, at) < kMineSpacing; });
+    // Without its template no mine is spent.
+    const engine::GameObject* prototype = engine::Resources::Load(mine);
+    if (crowded || !prototype) return;
+    data.mineCount -= 1;
+    Set_Mine_Text();
+    const engine::Vector3 point = PathPointDecider::Find_Nearest_Position(at, _minePositions);
+    _minePositions.push_back(point);
+    engine::GameObject* placed =
+        engine::Instantiate(prototype, point, engine::math::Euler(90.0f, 0.0f, 0.0f), Level_Effects());
+    if (auto* controller = placed->GetComponent<MineController>()) controller->player = hero;
+    EventLog::Record("mine", {{"action", "placed"}, {"left", data.mineCount}});
+}
+
+void GamePlayScreen::Remove_Mine_Position(const engine::Vector3& position) {
+    const auto found = std::find_if(
+        _minePositions.begin(), _minePositions.end(),
+        [&position](const engine::Vector3& p) { return engine::math::Distance(p, position) < kSameSpot; });
+    if (found != _minePositions.end()) _minePositions.erase(found);
+}
+
+void GamePlayScreen::PauseButton_Click() {
+    if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Pause, true);
+}
+
+void GamePlayScreen::On_Enemy_Killed() {
+    if (const GameManager* manager = GameManager::Inst())
+        EventLog::Record("kill", Kill_Details(manager->KilledEnemy, manager->TotalEnemy));
+    Set_Enemy_Text();
+    Game_Complete_Check();
+}
+
+bool GamePlayScreen::Hero_Down() const {
+    return IsInvoking("Game_Over") || _gameOver;
+}
+
+void GamePlayScreen::Game_Complete_Check() {
+    GameManager* manager = GameManager::Inst();
+    if (!manager || manager->KilledEnemy < manager->TotalEnemy) return;
+    // One countdown per level, and none for a hero already down (a blast that takes the hero
+    // and the last enemy together ends the level lost).
+    if (_countdownStarted || Hero_Down()) return;
+    _countdownStarted = true;
+    Disable_Details(false);
+    manager->IsGameComplete = true;
+    manager->Set_Remaining_Health();
+    EventLog::Record("level_complete", {{"level", GDM::CurrentGameData.currentLevelNumber}});
+    Show(sliderObj, true);
+    Show(skipButtonObj, true);
+    engine::Ref<engine::Image> bar = sliderImg;
+    const float from = bar ? bar->fillAmount : 1.0f;
+    engine::Ref<GamePlayScreen> self = this;
+    _skipTween = engine::Tween::Float(from, 0.0f, kCountdownSeconds,
+                                      [bar](float fill) {
+                                          if (bar) bar->fillAmount = fill;
+                                      })
+                     .SetEase(engine::Ease::Linear)
+                     .SetOwner(gameObject())
+                     .OnComplete([self] {
+                         if (self) self->Countdown_Complete();
+                     });
+}
+
+void GamePlayScreen::Skip_Button() {
+    _skipTween.Kill();
+    Countdown_Complete();
+}
+
+void GamePlayScreen::Countdown_Complete() {
+    if (!_countdownStarted || _giftOpened) return;
+    _giftOpened = true;
+    Show(skipButtonObj, false);
+    if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
+    if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())
+        if (engine::NavMeshAgent* agent = hero->agent.Get()) agent->SetEnabled(false);
+    GameManager::Destroy_Damage_Effect_Stay();
+}
+
+void GamePlayScreen::Game_Over() {
+    // A level already won stays won.
+    if (_countdownStarted || _gameOver) return;
+    _gameOver = true;
+    GameManager::Destroy_Damage_Effect_Stay();
+    if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::GameOver, true);
+}
+
+void GamePlayScreen::Disable_Details(bool fromHealthKit) {
+    if (!fromHealthKit) Show(enemyCountObj, false);
+    Show(pauseButtonObj, false);
+    Show(mineButtonObj, false);
+}
+
+void GamePlayScreen::Enable_Details() {
+    const GameManager* manager = GameManager::Inst();
+    // The controls stay down once the level has ended either way.
+    if ((manager && manager->IsGameComplete) || Hero_Down()) return;
+    Show(pauseButtonObj, true);
+    Show(enemyCountObj, true);
+    Show(mineButtonObj, true);
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "game/ui/GamePlayTemplates.h"
+
+#include "engine/assets/Resources.h"
+#include "game/combat/DetectTouch.h"
+#include "game/combat/PickupTemplates.h"
+#include "game/core/ButtonSound.h"
+#include "game/ui/GamePlayScreen.h"
+#include "game/ui/PauseScreenController.h"
+#include "game/ui/UiKit.h"
+
+namespace game {
+
+using namespace engine;
+using namespace game::uikit;
+
+namespace {
+
+// A dark pill with an icon on its left end and a number or word beside it.
+Text* Counter(const char* name, Transform* parent, Vector2 anchor, Vector2 position, float width,
+              const char* icon, RectTransform*& rect) {
+    rect = Node(name, parent, anchor, position, {width, 100.0f});
+    AddImage(rect, "Sprites/UI/Panel/Badge");
+    AddImage(Node("Icon", rect->transform(), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f}), icon)
+        ->raycastTarget = false;
+    RectTransform* value =
+        Node("Value", rect->transform(), {0.0f, 0.5f}, {90.0f, 2.0f}, {width - 110.0f, 90.0f});
+    value->pivot = {0.0f, 0.5f};
+    return AddLabel(value, "0", 44, TextAnchor::MiddleLeft);
+}
+
+// Everything above the play area; the play area is built first so that every control lies
+// over it and takes its own taps.
+void BuildGamePlayScreen(GameObject& root) {
+    root.AddComponent<RectTransform>()->Stretch();
+    Transform* at = root.transform();
+
+    RectTransform* playArea = Fill("PlayArea", at);
+    AddColour(playArea, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    playArea->gameObject()->AddComponent<DetectTouch>();
+
+    // A soft shade behind the top row keeps the numbers readable over any floor.
+    RectTransform* shade = Node("TopShade", at, kTop, {0.0f, -120.0f}, {1080.0f, 240.0f});
+    AddColour(shade, Color(0.04f, 0.05f, 0.09f, 0.45f))->raycastTarget = false;
+
+    auto* screen = root.AddComponent<GamePlayScreen>();
+    screen->mine = PickupTemplates::kMinePath;
+
+    Button* pause = IconButton("PauseButton", at, kTopLeft, {105.0f, -110.0f}, 140.0f,
+                               "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Pause");
+    screen->pauseButtonObj = pause->gameObject();
+
+    screen->levelText = AddLabel(Node("LevelText", at, kTop, {0.0f, -75.0f}, {520.0f, 90.0f}), "LEVEL 1", 64,
+                                 TextAnchor::MiddleCenter, kGold);
+
+    RectTransform* enemyRect = nullptr;
+    Text* enemies =
+        Counter("EnemyCount", at, kTop, {0.0f, -175.0f}, 250.0f, "Sprites/UI/Icon/Skull", enemyRect);
+    enemies->fontSize = 40;
+    enemies->text = GamePlayScreen::Enemy_Text(0, 0);
+    screen->enemyCountObj = enemyRect->gameObject();
+    screen->enemyCountTxt = enemies;
+
+    RectTransform* coinRect = nullptr;
+    screen->coinText =
+        Counter("LevelCoins", at, kTopRight, {-160.0f, -110.0f}, 240.0f, "Sprites/UI/Icon/Coin", coinRect);
+    screen->coinText->fontSize = 52;
+
+    // The mine button sits under the right thumb, above the banner strip.
+    Button* drop = IconButton("MineButton", at, kBottomRight, {-140.0f, 330.0f}, 190.0f,
+                              "Sprites/UI/Button/RoundOrange", "Sprites/UI/Icon/Mine");
+    screen->mineButtonObj = drop->gameObject();
+    RectTransform* stock = Node("MineCount", drop->transform(), kTopRight, {-10.0f, -10.0f}, {84.0f, 84.0f});
+    AddImage(stock, "Sprites/UI/Button/RoundRed")->raycastTarget = false;
+    screen->mineCountText = AddLabel(Fill("Value", stock->transform()), "0", 42);
+
+    // The countdown after the last kill: a draining bar and the skip button under it.
+    RectTransform* slider = Node("Countdown", at, kBottom, {0.0f, 560.0f}, {820.0f, 170.0f});
+    AddImage(slider, "Sprites/UI/Panel/Inner", Color(1.0f, 1.0f, 1.0f, 0.85f))->raycastTarget = false;
+    AddLabel(Node("Caption", slider->transform(), kTop, {0.0f, -45.0f}, {760.0f, 60.0f}), "ALL ENEMIES DOWN!",
+             46, TextAnchor::MiddleCenter, kCream);
+    RectTransform* frame = Node("Bar", slider->transform(), kBottom, {0.0f, 50.0f}, {740.0f, 64.0f});
+    AddImage(frame, "Sprites/UI/Bar/Frame")->raycastTarget = false;
+    Image* fill = AddImage(Node("Fill", frame->transform(), kCentre, {0.0f, 0.0f}, {700.0f, 44.0f}),
+                           "Sprites/UI/Bar/FillYellow");
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 1.0f;
+    fill->raycastTarget = false;
+    slider->gameObject()->SetActive(false);
+    screen->sliderObj = slider->gameObject();
+    screen->sliderImg = fill;
+
+    Button* skip = TextButton("SkipButton", at, kBottom, {0.0f, 390.0f}, {420.0f, 150.0f},
+                              "Sprites/UI/Button/Green", "SKIP", 64);
+    skip->gameObject()->SetActive(false);
+    screen->skipButtonObj = skip->gameObject();
+}
+
+// One switch row: icon, caption and a track whose knob sits right when on, left when off.
+struct SwitchRow {
+    Button* button;
+    Image* track;
+    GameObject* onKnob;
+    GameObject* offKnob;
+};
+
+SwitchRow Switch(const char* name, Transform* parent, float y, const char* icon, const char* caption) {
+    RectTransform* row = Node(name, parent, kTop, {0.0f, y}, {720.0f, 150.0f});
+    AddImage(row, "Sprites/UI/Panel/Inner");
+    AddImage(Node("Icon", row->transform(), {0.0f, 0.5f}, {85.0f, 0.0f}, {100.0f, 100.0f}), icon)
+        ->raycastTarget = false;
+    RectTransform* label = Node("Label", row->transform(), {0.0f, 0.5f}, {160.0f, 0.0f}, {300.0f, 100.0f});
+    label->pivot = {0.0f, 0.5f};
+    AddLabel(label, caption, 56, TextAnchor::MiddleLeft, kCream);
+    RectTransform* track = Node("Toggle", row->transform(), {1.0f, 0.5f}, {-140.0f, 0.0f}, {200.0f, 92.0f});
+    SwitchRow result{};
+    result.track = AddImage(track, "Sprites/UI/Toggle/Background");
+    result.button = track->gameObject()->AddComponent<Button>();
+    track->gameObject()->AddComponent<ButtonSound>();
+    RectTransform* on = Node("On", track->transform(), kCentre, {54.0f, 0.0f}, {84.0f, 84.0f});
+    // The track borrows this colour when the switch is on.
+    AddImage(on, "Sprites/UI/Toggle/KnobOn", Color(0.62f, 0.95f, 0.55f, 1.0f))->raycastTarget = false;
+    RectTransform* off = Node("Off", track->transform(), kCentre, {-54.0f, 0.0f}, {84.0f, 84.0f});
+    AddImage(off, "Sprites/UI/Toggle/KnobOff")->raycastTarget = false;
+    result.onKnob = on->gameObject();
+    result.offKnob = off->gameObject();
+    return result;
+}
+
+void BuildPausePopup(GameObject& root) {
+    root.AddComponent<RectTransform>()->Stretch();
+    // The veil takes every tap that misses the window, so the hero is not steered under it.
+    AddImage(Fill("Dim", root.transform()), "Sprites/UI/Panel/Dim", Color(1.0f, 1.0f, 1.0f, 0.8f));
+    RectTransform* window = Node("Window", root.transform(), kCentre, {0.0f, 40.0f}, {880.0f, 860.0f});
+    AddImage(window, "Sprites/UI/Panel/Popup");
+    Transform* at = window->transform();
+    RectTransform* header = Node("Header", at, kTop, {0.0f, -10.0f}, {620.0f, 150.0f});
+    AddImage(header, "Sprites/UI/Panel/Header");
+    AddLabel(Fill("Title", header->transform()), "PAUSED", 70);
+
+    auto* pause = root.AddComponent<PauseScreenController>();
+    pause->closeButton = IconButton("CloseButton", at, kTopRight, {-30.0f, -30.0f}, 130.0f,
+                                    "Sprites/UI/Button/RoundRed", "Sprites/UI/Icon/Close");
+    const SwitchRow music = Switch("Music", at, -250.0f, "Sprites/UI/Icon/Music", "MUSIC");
+    pause->musicButton = music.button;
+    pause->musicToggleBg = music.track;
+    pause->musicOnTogglePoint = music.onKnob;
+    pause->musicOffTogglePoint = music.offKnob;
+    const SwitchRow sound = Switch("Sound", at, -420.0f, "Sprites/UI/Icon/Sound", "SOUND");
+    pause->soundButton = sound.button;
+    pause->soundToggleBg = sound.track;
+    pause->soundOnTogglePoint = sound.onKnob;
+    pause->sdoundOffTogglePoint = sound.offKnob;
+
+    pause->homeButton = IconButton("HomeButton", at, kBottom, {-250.0f, 130.0f}, 150.0f,
+                                   "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Home");
+    // Resuming is the close button's walk-on, the way most players look for it.
+    Button* resume = TextButton("ResumeButton", at, kBottom, {90.0f, 130.0f}, {440.0f, 150.0f},
+                                "Sprites/UI/Button/Green", "RESUME   ", 62);
+    AddImage(Node("Icon", resume->transform(), {1.0f, 0.5f}, {-70.0f, 6.0f}, {80.0f, 80.0f}),
+             "Sprites/UI/Icon/Play")
+        ->raycastTarget = false;
+    pause->resumeButton = resume;
+}
+
+}  // namespace
+
+void RegisterGamePlayTemplates(const std::string& gamePlayScreenPath, const std::string& pausePopupPath) {
+    Resources::RegisterTemplate(gamePlayScreenPath, BuildGamePlayScreen);
+    Resources::RegisterTemplate(pausePopupPath, BuildPausePopup);
+}
+
+}  // namespace game
