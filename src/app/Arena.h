@@ -1,8 +1,9 @@
 #pragma once
 // `zandrel --arena L`: a place to try the fight. The map of level number L built by the game's
 // own level loader, the chosen hero at the level's start, a few enemies on the level's enemy
-// points, and the camera following the hero. Drag anywhere to walk; tap near an enemy to
-// target it. The real level flow (overlay, pickups, the win and loss popups) is not here.
+// points (a killed one leaves its coin), and the camera following the hero inside the level's
+// camera room. Drag anywhere to walk; tap near an enemy to target it. The real level flow
+// (overlay, health kits and mines, the win and loss popups) is not here.
 #include "engine/core/Component.h"
 
 namespace app {
@@ -23,6 +24,8 @@ class Arena : public engine::ComponentOf<Arena> {
   private:
     void Place_Hero();
     void Place_Enemies();
+    // Keeps the view inside the level: the level's camera room, cut to the outer wall.
+    void Fit_Camera();
     bool placed_ = false;
 };
 

@@ -90,6 +90,12 @@ Clip finishEffect(std::vector<float> samples, int rate) {
     return Clip{rate, 1, std::move(samples)};
 }
 
+Clip finishLoopedEffect(std::vector<float> samples, int rate) {
+    fadeEdges(samples, rate);
+    normalisePeak(samples);
+    return Clip{rate, 1, std::move(samples)};
+}
+
 std::vector<float> chime(double frequency, double seconds, double tau, int rate) {
     return render(
         seconds,

@@ -27,6 +27,10 @@ void saturate(std::vector<float>& samples, double drive);
 // Cuts the inaudible tail, fades the first and last milliseconds and brings the peak to the target level.
 Clip finishEffect(std::vector<float> samples, int rate = kEffectRate);
 
+// The same for an effect that loops (footsteps): its length is its rhythm, so nothing is cut; the
+// edges still close on zero, so the seam is silent.
+Clip finishLoopedEffect(std::vector<float> samples, int rate = kEffectRate);
+
 // Struck-glass tone: a few soft partials with a gentle attack.
 std::vector<float> chime(double frequency, double seconds, double tau, int rate = kEffectRate);
 

@@ -39,6 +39,8 @@ constexpr std::array kCatalogue{
     SoundRecipe{"Mine_Set", SoundType::SoundEffect, 0.6f, makeMineSet},
     SoundRecipe{"MineBlast", SoundType::SoundEffect, 0.9f, makeMineBlast},
     SoundRecipe{"PlayerDie", SoundType::SoundEffect, 0.75f, makePlayerDie},
+    // Under everything: it plays the whole time the hero walks.
+    SoundRecipe{"Footsteps", SoundType::SoundEffect, 0.35f, makeFootsteps},
     SoundRecipe{"EnemyBlast1", SoundType::SoundEffect, 0.75f, makeEnemyBlast1},
     SoundRecipe{"EnemyBlast2", SoundType::SoundEffect, 0.75f, makeEnemyBlast2},
 };

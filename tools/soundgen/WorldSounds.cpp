@@ -7,6 +7,7 @@
 #include "soundgen/EffectKit.h"
 #include "soundgen/Envelope.h"
 #include "soundgen/Filters.h"
+#include "soundgen/Noise.h"
 #include "soundgen/Oscillator.h"
 
 namespace soundgen {
@@ -48,6 +49,35 @@ Clip makeMineSet() {
     mixAt(out, metalClick(1600.0, 0.008, 702), 0.035, 0.6);
     mixAt(out, blip(1760.0, 0.08, 0.2), 0.11, 0.5);
     return finishEffect(withReverb(out, {0.68, 0.45, 0.1}, 0.2));
+}
+
+namespace {
+
+// One boot on concrete: the heel's dull thump, then the sole's short gritty scuff.
+std::vector<float> footfall(double pitch, std::uint32_t seed) {
+    Oscillator heel(kEffectRate);
+    Noise grit(seed);
+    StateVariableFilter scuff(kEffectRate);
+    StateVariableFilter sand(kEffectRate);
+    return render(0.16, [&](double t) {
+        const double thump = heel.next(Wave::Sine, glide(t, 130.0 * pitch, 60.0 * pitch, 0.05)) *
+                             attackDecay(t, 0.002, 0.03);
+        const double noise = grit.next();
+        const double sole = scuff.bandPass(noise, 1300.0 * pitch, 1.4) * attackDecay(t - 0.008, 0.004, 0.03);
+        const double fine = sand.highPass(noise, 4200.0) * attackDecay(t - 0.012, 0.002, 0.012);
+        return 0.9 * thump + 0.7 * sole + 0.12 * fine;
+    });
+}
+
+}  // namespace
+
+Clip makeFootsteps() {
+    // A brisk walk, about three paces a second; the right foot lands a little lighter and lower.
+    constexpr double kPace = 0.34;
+    std::vector<float> out(static_cast<std::size_t>(std::lround(2.0 * kPace * kEffectRate)), 0.0f);
+    mixAt(out, footfall(1.0, 811), 0.004, 1.0);
+    mixAt(out, footfall(0.92, 812), kPace + 0.004, 0.85);
+    return finishLoopedEffect(std::move(out));
 }
 
 Clip makePlayerDie() {

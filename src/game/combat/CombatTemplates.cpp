@@ -5,6 +5,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +30,7 @@
 #include "game/combat/PoolObject.h"
 #include "game/level/LevelEffectTemplates.h"
 #include "game/combat/VisionTarget.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLayers.h"
 
 namespace game {
@@ -147,6 +150,21 @@ void Register_Health_Bar(const char* path, const char* fill) {
     });
 }
 
+// A looping source with the footstep row's clip and volume; the hero starts and stops it.
+engine::AudioSource* Add_Footsteps(GameObject& root) {
+    auto* steps = root.AddComponent<engine::AudioSource>();
+    steps->loop = true;
+    for (const SoundManager::SoundInfo& row : SoundManager::LoadSoundTable(CombatTemplates::kSoundTablePath))
+        if (row.id == CombatTemplates::kFootstepSound) {
+            steps->clip = row.audioClip;
+            steps->volume = row.clipVolume;
+        }
+    if (!steps->clip)
+        engine::Log::Warning("the sound table has no ", CombatTemplates::kFootstepSound,
+                             " row; the hero walks silently");
+    return steps;
+}
+
 void Register_Player() {
     Resources::RegisterTemplate(CombatTemplates::kPlayerPath, [](GameObject& root) {
         root.name = "Player";
@@ -169,6 +187,7 @@ void Register_Player() {
         player->vision_mask = engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
         player->deathEffect = Resources::Load(CombatTemplates::kPlayerDeathPath);
         player->bloodSplaterMark = Resources::Load(CombatTemplates::kBloodMarkPath);
+        player->audioSource = Add_Footsteps(root);
         root.AddComponent<PoolManager>();
         auto* attack = root.AddComponent<PlayerAttackAndDefence>();
         attack->playerController = player;
@@ -192,13 +211,14 @@ void Register_Player() {
 }  // namespace
 
 void CombatTemplates::RegisterAll() {
-    if (Resources::HasTemplate(kPlayerPath)) return;
     LevelLayers::Register_Names();
-    // The bullets' impact puff lives with the level's effects.
-    LevelEffectTemplates::RegisterAll();
+    // The layer rules belong to the current scene's physics: set for every scene that asks.
     // Bullets fly over the floor and through each other.
     engine::Physics::IgnoreLayerCollision(LevelLayers::kBullet, LevelLayers::kBullet);
     engine::Physics::IgnoreLayerCollision(LevelLayers::kBullet, LevelLayers::kFloor);
+    if (Resources::HasTemplate(kPlayerPath)) return;
+    // The bullets' impact puff lives with the level's effects.
+    LevelEffectTemplates::RegisterAll();
     for (std::string_view name : kBullets) {
         Register_Bullet("Sprites/Bullet/Player/", name, true);
         Register_Bullet("Sprites/Bullet/Enemy/", name, false);

@@ -20,10 +20,14 @@ class CombatTemplates {
     static constexpr const char* kBloodMarkPath = "Prefab/Effects/BloodMark";
     static constexpr const char* kPlayerDeathPath = "Prefab/Effects/PlayerDeath";
     static constexpr const char* kDamageEffectPath = "Prefab/Effects/DamageEffect";
+    // The hero's footsteps: this row of the sound table, on the hero's own looping source.
+    static constexpr const char* kSoundTablePath = "Sounds/sound_table";
+    static constexpr std::string_view kFootstepSound = "Footsteps";
     static constexpr std::array<std::string_view, 6> kBullets = {"PistolBullet", "SMGBullet",   "ShotgunPellet",
                                                                  "SniperBullet", "Arrow",       "LaserBolt"};
 
-    // Registers every template above; later calls do nothing.
+    // Registers every template above once, and sets the fight's layer rules in the current
+    // scene's physics on every call.
     static void RegisterAll();
 };
 

@@ -86,7 +86,7 @@ engine::CapsuleCollider* Add_Enemy_Parts(GameObject& root, const char* name, Gun
 
     GameObject* blocker = GameObject::Create("Blocker", root.transform());
     blocker->tag = "EnemyCollisionBlocker";
-    blocker->layer = LevelLayers::kEnemy;
+    blocker->layer = LevelLayers::kEnemyBlocker;
     auto* blockerCapsule = blocker->AddComponent<engine::CapsuleCollider>();
     blockerCapsule->radius = kBlockerRadius;
     blockerCapsule->height = kBodyHeight;
@@ -101,6 +101,10 @@ engine::CapsuleCollider* Add_Enemy_Parts(GameObject& root, const char* name, Gun
     bumpVolume->isTrigger = true;
     bumpVolume->radius = kBumpRadius;
     bumpVolume->center = kBodyCentre;
+    // A collider without a body of its own stays static even while its parent moves, and two
+    // static colliders never meet: the kinematic body makes the volume meet the other
+    // enemies' blockers.
+    bump->AddComponent<engine::Rigidbody>()->SetKinematic(true);
     bump->AddComponent<EnemyEnemyCollision>();
 
     root.AddComponent<Enemy>();
@@ -191,11 +195,16 @@ void Register_Vision_Cone() {
 }  // namespace
 
 void EnemyTemplates::RegisterAll() {
-    if (Resources::HasTemplate(kGuardianPath)) return;
     LevelLayers::Register_Names();
     CombatTemplates::RegisterAll();
+    // The layer rules belong to the current scene's physics, so they are set for every scene
+    // that asks, also when the templates are registered already.
     // Enemies glide over the floor; only walls, cover and other characters stop them.
     engine::Physics::IgnoreLayerCollision(LevelLayers::kEnemy, LevelLayers::kFloor);
+    // The blocker ring is wider than the body: a bullet stopped on it would never reach the
+    // body that takes the hit.
+    engine::Physics::IgnoreLayerCollision(LevelLayers::kBullet, LevelLayers::kEnemyBlocker);
+    if (Resources::HasTemplate(kGuardianPath)) return;
     Register_Soldier(kGuardianPath, "Guardian", true);
     Register_Soldier(kReRizezPath, "Re-Rizez", true);
     Register_Soldier(kHydraPath, "Hydra", false);

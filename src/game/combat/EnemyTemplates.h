@@ -17,7 +17,8 @@ class EnemyTemplates {
     // The gun an enemy holds until the level build hands it one from its record.
     static constexpr const char* kDefaultGun = "P1";
 
-    // Registers every template above; later calls do nothing.
+    // Registers every template above once, and sets the fight's layer rules in the current
+    // scene's physics on every call.
     static void RegisterAll();
 };
 

@@ -1,6 +1,7 @@
 #include "game/combat/EnemyVision.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -202,16 +203,29 @@ void EnemyVision::Update() {
     }
 }
 
+const PlayerController* EnemyVision::Hero() {
+    if (!hero_) hero_ = scene()->FindObjectOfType<PlayerController>();
+    return hero_.Get();
+}
+
 void EnemyVision::Patrol_Step() {
     if (wait_timer > 0.0f) return;
     const EnemyInfo& info = *enemy->enemyInfo;
-    const PlayerController* hero = scene()->FindObjectOfType<PlayerController>();
     const std::vector<engine::Ref<VisionTarget>> targets = VisionTarget::target_list;
+    // The all-round look at the hero is the same for every target: cast once, and only when
+    // some target is not already seen in the cone.
+    std::optional<bool> near;
+    auto hero_near = [this, &near] {
+        if (!near) {
+            const PlayerController* hero = Hero();
+            near = hero && CanSeeObject(hero->gameObject(), kNearDetectRange, 360.0f);
+        }
+        return *near;
+    };
     for (const auto& target : targets) {
         VisionTarget* candidate = target.Get();
         if (!candidate || candidate == seen_character.Get()) continue;
-        const bool near = hero && CanSeeObject(hero->gameObject(), kNearDetectRange, 360.0f);
-        if (CanSeeVisionTarget(candidate) || near) {
+        if (CanSeeVisionTarget(candidate) || hero_near()) {
             Attack(candidate);
             onSeeTarget.Invoke(candidate, GetSeenDistance(candidate->gameObject()));
             return;
@@ -284,7 +298,14 @@ void EnemyVision::Attack_Step() {
 
 void EnemyVision::None_Step() {
     Enemy* owner = enemy.Get();
-    if (owner->state_timer > kNoneTime) Attack(seen_character.Get());
+    if (owner->state_timer > kNoneTime) {
+        // Hit by someone it cannot fight back (a fellow enemy's stray bullet, or a shooter
+        // already gone): it would stand there for good, so it patrols on instead.
+        if (seen_character)
+            Attack(seen_character.Get());
+        else
+            Change_State_To_Patroling();
+    }
     if (EnemyPatroling* patrol = enemyPatroling.Get()) patrol->patrol_speed = owner->enemyInfo->run_speed;
 }
 

@@ -16,6 +16,7 @@ class Enemy;
 class EnemyPatroling;
 class EnemyAttackAndDefence;
 class GunController;
+class PlayerController;
 class VisionTarget;
 class VisionCone;
 
@@ -76,11 +77,15 @@ class EnemyVision : public engine::ComponentOf<EnemyVision> {
   private:
     bool Sees(const engine::GameObject* obj, const engine::Vector3& from, float see_range, float see_angle,
               bool heightLimits) const;
+    // The scene's hero, looked up once rather than by a scene search every frame.
+    const PlayerController* Hero();
     void Patrol_Step();
     void Voice_Follow_Step();
     void Chase_Step();
     void Attack_Step();
     void None_Step();
+
+    engine::Ref<PlayerController> hero_;
 };
 
 }  // namespace game

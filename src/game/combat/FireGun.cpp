@@ -94,7 +94,7 @@ engine::Routine FireGun::Aim(engine::Ref<engine::GameObject> bullet, engine::Ref
     engine::Transform* t = shot->transform();
     t->LookAt(aimAt->position());
     const float spread = Aim_Spread(accuracy);
-    t->SetEulerAngles({0.0f, t->eulerAngles().y + engine::Random::Range(-spread, spread), 0.0f});
+    t->SetRotation(engine::math::Euler(0.0f, t->eulerAngles().y + engine::Random::Range(-spread, spread), 0.0f));
 }
 
 void FireGun::Check_Far_Detect_Player(engine::Transform* transform) {

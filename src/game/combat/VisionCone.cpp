@@ -76,29 +76,39 @@ float VisionCone::Cast(float degrees, float length) const {
 }
 
 void VisionCone::Rebuild() {
-    if (engine::MeshRenderer* renderer = nearRenderer.Get())
-        Build_Near(*renderer->mesh, show_two_levels ? vision_near_range : vision_range);
+    // One ray per direction, as long as the whole cone, serves both meshes: the near fan stops
+    // at the first obstacle within its radius, the far band's outer edge at the first one
+    // beyond the near range, and both are the same first hit.
+    const std::vector<float> angles = Fan_Angles(vision_angle, precision);
+    const float nearRadius = show_two_levels ? vision_near_range : vision_range;
+    const float length = show_two_levels ? std::max(vision_range, nearRadius) : nearRadius;
+    std::vector<float> hits;
+    hits.reserve(angles.size());
+    for (float angle : angles)
+        hits.push_back(Cast(angle, length));
+    if (engine::MeshRenderer* renderer = nearRenderer.Get()) Build_Near(*renderer->mesh, angles, hits, nearRadius);
     if (show_two_levels)
-        if (engine::MeshRenderer* renderer = farRenderer.Get()) Build_Far(*renderer->mesh);
+        if (engine::MeshRenderer* renderer = farRenderer.Get()) Build_Far(*renderer->mesh, angles, hits);
 }
 
-void VisionCone::Build_Near(engine::Mesh& mesh, float radius) const {
+void VisionCone::Build_Near(engine::Mesh& mesh, const std::vector<float>& angles, const std::vector<float>& hits,
+                            float radius) const {
     mesh.Clear();
     mesh.vertices.push_back(Vector3(0.0f));
-    for (float angle : Fan_Angles(vision_angle, precision))
-        mesh.vertices.push_back(Fan_Direction(angle) * Cast(angle, radius));
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        mesh.vertices.push_back(Fan_Direction(angles[i]) * std::min(hits[i], radius));
     const int rim = static_cast<int>(mesh.vertices.size()) - 1;
     for (int i = 1; i < rim; ++i)
         mesh.triangles.insert(mesh.triangles.end(), {0, i, i + 1});
 }
 
-void VisionCone::Build_Far(engine::Mesh& mesh) const {
+void VisionCone::Build_Far(engine::Mesh& mesh, const std::vector<float>& angles,
+                           const std::vector<float>& hits) const {
     mesh.Clear();
-    const float length = vision_range;
-    for (float angle : Fan_Angles(vision_angle, precision)) {
-        const Vector3 direction = Fan_Direction(angle);
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const Vector3 direction = Fan_Direction(angles[i]);
         mesh.vertices.push_back(direction * vision_near_range);
-        mesh.vertices.push_back(direction * std::max(Cast(angle, length), vision_near_range));
+        mesh.vertices.push_back(direction * std::max(hits[i], vision_near_range));
     }
     const int directions = static_cast<int>(mesh.vertices.size()) / 2;
     for (int i = 0; i + 1 < directions; ++i) {

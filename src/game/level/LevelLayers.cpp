@@ -11,6 +11,7 @@ void LevelLayers::Register_Names() {
     engine::Layers::SetName(kPlayer, "Player");
     engine::Layers::SetName(kEnemy, "Enemy");
     engine::Layers::SetName(kBullet, "Bullet");
+    engine::Layers::SetName(kEnemyBlocker, "EnemyBlocker");
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 //   11     "Player"  the hero
 //   12     "Enemy"   enemies
 //   13     "Bullet"  bullets
+//   14     "EnemyBlocker"  the ring round each enemy that other enemies bump into (bullets pass it)
 namespace game {
 
 class LevelLayers {
@@ -19,6 +20,7 @@ class LevelLayers {
     static constexpr int kPlayer = 11;
     static constexpr int kEnemy = 12;
     static constexpr int kBullet = 13;
+    static constexpr int kEnemyBlocker = 14;
 
     static void Register_Names();
 };

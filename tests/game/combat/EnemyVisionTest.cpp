@@ -88,6 +88,14 @@ TEST_F(EnemyVisionTest, HitEnemyTurnsOnTheShooterAfterASecond) {
     EXPECT_EQ(enemy->state, EnemyState::None);
     runner.Seconds(0.2f);
     EXPECT_EQ(enemy->state, EnemyState::Attack);
+
+    // A stray bullet from someone it cannot see as a target: after the second it patrols on
+    // instead of standing there for good.
+    Enemy* bystander = MakeEnemy({20, 0, 0});
+    runner.Frames(2);
+    bystander->ChangeState(EnemyState::None);
+    runner.Seconds(1.1f);
+    EXPECT_EQ(bystander->state, EnemyState::Patrol);
 }
 
 TEST_F(EnemyVisionTest, GunshotsAlertWithinHearingRangeUnlessAlreadyFighting) {

@@ -5,11 +5,16 @@
 #include "CombatFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "game/combat/AgentSpriteControll.h"
 #include "game/combat/BillboardHealthBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 
 namespace game {
@@ -108,6 +113,39 @@ TEST_F(HeroTest, ATapWithinFiveOfAnEnemyTargetsIt) {
     EXPECT_EQ(hero->_currentTargetEnemy.Get(), nearEnemy);
     EXPECT_EQ(hero->Get_Target({39, 0, 1}), engine::Vector3(40, 0, 0));
     EXPECT_FALSE(hero->_currentTargetEnemy);
+}
+
+// On an open 40 x 40 floor: the hero's footstep loop sounds exactly while it walks with more
+// than a unit of path left and the sound effects are on.
+TEST_F(HeroTest, FootstepsPlayWhileTheHeroWalks) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform()->SetPosition({20, 0, 20});
+    auto* source = floor->AddComponent<engine::NavMeshSource>();
+    source->kind = engine::NavMeshSource::Kind::Floor;
+    source->size = {40, 0, 40};
+    ASSERT_TRUE(floor->AddComponent<engine::NavMeshSurface>()->BuildNavMesh().Ok());
+    PlayerController* hero = Spawn("Viktor", "P1");
+    engine::NavMeshAgent* agent = hero->agent.Get();
+    agent->Warp({5, 0, 5});
+    engine::AudioSource* steps = hero->audioSource.Get();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_NE(steps->clip, nullptr);
+    EXPECT_TRUE(steps->loop);
+    runner.Frames(2);
+    EXPECT_FALSE(steps->isPlaying()) << "standing still";
+
+    agent->SetDestination({35, 0, 5});
+    runner.Seconds(0.5f);
+    EXPECT_TRUE(steps->isPlaying()) << "walking";
+    SoundManager::IsSoundEffectsOn(false);
+    runner.Frames(1);
+    EXPECT_FALSE(steps->isPlaying()) << "effects switched off";
+    SoundManager::IsSoundEffectsOn(true);
+    runner.Frames(1);
+    EXPECT_TRUE(steps->isPlaying()) << "effects back on";
+    runner.Seconds(8.0f);
+    EXPECT_LT(agent->remainingDistance(), 1.0f);
+    EXPECT_FALSE(steps->isPlaying()) << "arrived";
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ const std::set<std::string> kGameIds{
     "MissionFailed", "GunUpgrade",  "PlayerUpgrade", "GunEquip",    "DailyRewardCollect",
     "Pistol",        "SMG",         "Shotgun",       "Sniper",      "Bow",
     "Laser",         "EnemyAttack", "WallHit",       "CoinCollect", "HealthCollect",
-    "Mine_Set",      "MineBlast",   "PlayerDie",     "EnemyBlast1", "EnemyBlast2"};
+    "Mine_Set",      "MineBlast",   "PlayerDie",     "EnemyBlast1", "EnemyBlast2",
+    "Footsteps"};
 
 TEST(SoundTable, CoversEveryGameIdOnceWithFieldsInOrder) {
     const Json table = Json::parse(soundTableJson(soundTableRows(soundCatalogue())));

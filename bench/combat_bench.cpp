@@ -1,0 +1,258 @@
+// A fight's CPU cost: the largest mixed level (25 x 28) with 12 enemies patrolling and looking
+// (their cones rebuilt every frame), the hero walking from one end of the level to the other,
+// and 100 bullets in flight. Prints the CPU time of one 60 Hz frame without drawing (median and
+// p95 over 400 frames) and how much of it the vision rays take (the cone fans and each enemy's
+// sight test, cast again outside the frame on the same state).
+// Target: under 2 ms per frame on one core.
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/combat/BulletController.h"
+#include "game/combat/CombatTemplates.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/EnemyInfo.h"
+#include "game/combat/EnemyTemplates.h"
+#include "game/combat/EnemyVision.h"
+#include "game/combat/GunController.h"
+#include "game/combat/PlayerController.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/TuningRecords.h"
+#include "game/combat/VisionCone.h"
+#include "game/combat/VisionTarget.h"
+#include "game/core/GameContent.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/level/LevelLoader.h"
+#include "game/level/LevelLoaderSetup.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Orientation = game::LevelDataManager::LevelOrientation;
+
+constexpr int kEnemies = 12;
+constexpr int kBulletsInFlight = 100;
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 400;
+// Nobody dies in the measurement: every hit lands, none ends the fight.
+constexpr float kEndlessHealth = 1e9f;
+
+// CPU time of this thread: the figure does not grow when the machine is busy with others.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+void Set_Up_Game_Data() {
+    game::GeneralDataManager::ResetStaticState();
+    game::CombatTemplates::RegisterAll();
+    game::EnemyTemplates::RegisterAll();
+    const game::GameContent content = game::GameContent::Load();
+    auto* data = GameObject::Create("GeneralDataManager")->AddComponent<game::GeneralDataManager>();
+    data->allPlayerData = content.allPlayerData;
+    data->allGunData = content.allGunData;
+    data->playerData = content.playerData;
+    data->gunData = content.gunData;
+    GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+    auto* sounds = GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
+    sounds->soundInfos = game::SoundManager::LoadSoundTable(game::CombatTemplates::kSoundTablePath);
+}
+
+bool Build_Mixed_Level(engine::HeadlessRunner& runner, game::LevelLoader& loader) {
+    loader.CurrentLevelType = game::LevelLoader::LevelType::Mix;
+    loader.mixLevelGenerater->LevelMixAxis = game::MixLevelDataGenerate::Axis::Horizontal;
+    loader.mixLevelGenerater->LevelsToCombine = {{1, Orientation::Default}, {2, Orientation::ReverseMirror}};
+    loader.StartCoroutine(loader.Build_Chosen_Level(1));
+    return runner.RunUntil([&loader] { return loader.Is_Level_Ready(); }, 600);
+}
+
+// Enemies of every type on free cells spread over the level, each with the first gun of its type.
+std::vector<game::Enemy*> Place_Enemies(game::LevelLoader& loader) {
+    std::vector<game::Enemy*> enemies;
+    const std::vector<Vector3>& cells = loader.BlankSpacePoint;
+    for (int i = 0; i < kEnemies; ++i) {
+        const auto info = game::EnemyInfo::Load(i % 10 + 1);
+        if (!info) continue;
+        const char* path = info->enemyName == "Guardian" ? game::EnemyTemplates::kGuardianPath
+                           : info->enemyName == "Hydra"  ? game::EnemyTemplates::kHydraPath
+                                                         : game::EnemyTemplates::kReRizezPath;
+        const Vector3 at = cells[cells.size() * static_cast<std::size_t>(i) / kEnemies];
+        GameObject* copy = engine::Instantiate(engine::Resources::Load(path), at, engine::math::Identity());
+        auto* enemy = copy->GetComponent<game::Enemy>();
+        enemy->enemyInfo = info;
+        if (auto* gun = copy->GetComponent<game::GunController>(); gun && !info->guns.empty())
+            if (auto record = game::TuningRecords::Gun(info->guns.front()))
+                gun->gunInventoryItem = record->item;
+        enemies.push_back(enemy);
+    }
+    return enemies;
+}
+
+// Keeps the hero on the move: a new far destination whenever it is close to the last one.
+class Walker {
+  public:
+    Walker(game::PlayerController& hero, const std::vector<Vector3>& cells) : hero_(hero), cells_(cells) {}
+
+    void Step() {
+        // Walking is what is measured: the hero does not stop to fight back.
+        hero_._currentTargetEnemy = nullptr;
+        engine::NavMeshAgent* agent = hero_.agent.Get();
+        if (!agent) return;
+        agent->SetEnabled(true);
+        if (agent->hasPath() && agent->remainingDistance() > 2.0f) return;
+        next_ = (next_ + cells_.size() / 2 + 7) % cells_.size();
+        agent->SetDestination(cells_[next_]);
+    }
+
+  private:
+    game::PlayerController& hero_;
+    const std::vector<Vector3>& cells_;
+    std::size_t next_ = 0;
+};
+
+// Tops the bullets in flight up to the wanted number: shots from random free cells in random
+// directions, at muzzle height.
+class Gunfire {
+  public:
+    explicit Gunfire(const std::vector<Vector3>& cells) : cells_(cells) {
+        GameObject* turret = GameObject::Create("Turret");
+        pool_ = turret->AddComponent<game::PoolManager>();
+        prototype_ =
+            engine::Resources::Load(std::string(game::CombatTemplates::kEnemyBulletFolder) + "PistolBullet");
+        pool_->CreatePool(prototype_, 2 * kBulletsInFlight, turret->transform());
+    }
+
+    static int InFlight() {
+        return static_cast<int>(engine::FindObjectsOfType<game::BulletController>().size());
+    }
+
+    void Top_Up() {
+        std::uniform_int_distribution<std::size_t> cell(0, cells_.size() - 1);
+        std::uniform_real_distribution<float> yaw(0.0f, 360.0f);
+        for (int missing = kBulletsInFlight - InFlight(); missing > 0; --missing) {
+            const Vector3 at = cells_[cell(random_)] + Vector3(0.0f, 1.5f, 0.0f);
+            pool_->Get_Object(prototype_, at, engine::math::Euler(0.0f, yaw(random_), 0.0f));
+        }
+    }
+
+  private:
+    const std::vector<Vector3>& cells_;
+    game::PoolManager* pool_ = nullptr;
+    const GameObject* prototype_ = nullptr;
+    std::mt19937 random_{7};
+};
+
+volatile bool seenSink = false;
+
+// The vision rays of one frame, cast again on the frame's state: every cone's fan and every
+// enemy's look at the hero.
+double Vision_Ray_Milliseconds(const game::VisionTarget& hero) {
+    const auto cones = engine::FindObjectsOfType<game::VisionCone>();
+    const auto visions = engine::FindObjectsOfType<game::EnemyVision>();
+    const double start = CpuMilliseconds();
+    for (game::VisionCone* cone : cones)
+        cone->Rebuild();
+    for (const game::EnemyVision* vision : visions)
+        seenSink = vision->CanSeeVisionTarget(&hero);
+    return CpuMilliseconds() - start;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+}  // namespace
+
+// The assets folder: the first argument, else $ZANDREL_ASSETS, else ./assets (scripts/bench runs
+// from the repository root).
+int main(int argc, char** argv) {
+    // Nothing is heard here: the sounds keep their timing on the silent driver.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* fromEnvironment = std::getenv("ZANDREL_ASSETS");
+    engine::Resources::SetRoot(argc > 1 ? argv[1] : fromEnvironment ? fromEnvironment : "assets");
+    const std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
+    game::GameStore::Attach(store.get());
+    engine::Scene scene;
+    scene.MakeCurrent();
+    engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, 7);
+    Set_Up_Game_Data();
+    game::LevelLoader* loader = game::LevelLoaderSetup::Create_Level_Loader();
+    runner.Frames(1);
+    if (!Build_Mixed_Level(runner, *loader) || loader->BlankSpacePoint.empty()) {
+        std::fprintf(stderr, "the mixed level did not build\n");
+        return 1;
+    }
+
+    const std::vector<game::Enemy*> enemies = Place_Enemies(*loader);
+    GameObject* heroObject = engine::Instantiate(engine::Resources::Load(game::CombatTemplates::kPlayerPath),
+                                                 loader->_levelData.playerPoint, engine::math::Identity());
+    auto* hero = heroObject->GetComponent<game::PlayerController>();
+    if (auto* agent = hero->agent.Get()) agent->Warp(loader->_levelData.playerPoint);
+    runner.Frames(2);
+    hero->health = kEndlessHealth;
+    for (game::Enemy* enemy : enemies)
+        enemy->health = enemy->totalHealth = kEndlessHealth;
+
+    Walker walker(*hero, loader->BlankSpacePoint);
+    Gunfire gunfire(loader->BlankSpacePoint);
+    auto prepare = [&] {
+        walker.Step();
+        gunfire.Top_Up();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        prepare();
+        runner.Frames(1);
+    }
+
+    std::vector<double> frames, vision;
+    double bullets = 0.0, walked = 0.0;
+    int fighting = 0;
+    for (int i = 0; i < kTimedFrames; ++i) {
+        prepare();
+        bullets += Gunfire::InFlight();
+        const Vector3 before = heroObject->transform()->position();
+        const double start = CpuMilliseconds();
+        runner.Frames(1);
+        frames.push_back(CpuMilliseconds() - start);
+        walked += engine::math::Distance(before, heroObject->transform()->position());
+        vision.push_back(Vision_Ray_Milliseconds(*heroObject->GetComponent<game::VisionTarget>()));
+        for (const game::Enemy* enemy : enemies)
+            fighting += enemy->state == game::EnemyState::Patrol ? 0 : 1;
+    }
+    double frameSum = 0.0, visionSum = 0.0;
+    for (double t : frames)
+        frameSum += t;
+    for (double t : vision)
+        visionSum += t;
+
+    std::printf(
+        "combat on the mixed level 25 x 28: %d enemies, %.0f bullets in flight on average, hero walked %.0f "
+        "units\n",
+        static_cast<int>(enemies.size()), bullets / kTimedFrames, walked);
+    std::printf("  enemies not patrolling (seeing, chasing, alerted): %.0f%% of enemy frames\n",
+                100.0 * fighting / (static_cast<double>(kTimedFrames) * static_cast<double>(enemies.size())));
+    std::printf("  CPU per 60 Hz frame, no drawing: median %.3f ms, p95 %.3f ms (target < 2 ms)\n",
+                Percentile(frames, 0.5), Percentile(frames, 0.95));
+    std::printf("  vision rays (cone fans and sight tests): median %.3f ms, %.0f%% of the frame\n",
+                Percentile(vision, 0.5), 100.0 * visionSum / frameSum);
+    engine::Resources::Unload();
+    game::GameStore::Attach(nullptr);
+    return 0;
+}
