@@ -124,7 +124,8 @@ class Component : public Object {
     virtual void LateUpdate() { unusedPhases_ |= 1u << 2; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    // Transforms and pure data components opt out of the per-frame walk.
+    // Transforms and pure data components opt out of the per-frame walk (Update, FixedUpdate,
+    // LateUpdate); Start still runs once.
     virtual bool WantsFrameCalls() const { return true; }
 
   private:

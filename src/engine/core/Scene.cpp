@@ -99,7 +99,9 @@ void Scene::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
     c.OnEnable();
-    if (!c.started_ && !c.startQueued_ && c.WantsFrameCalls()) {
+    // Opting out of frame calls leaves Start in place: a component that sets itself up there
+    // would otherwise silently never start.
+    if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
     }

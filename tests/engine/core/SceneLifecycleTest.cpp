@@ -31,6 +31,12 @@ class Probe : public ComponentOf<Probe> {
     void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
 };
 
+// Sets itself up in Start but takes no frame calls.
+class QuietProbe : public ComponentOf<QuietProbe, Probe> {
+  protected:
+    bool WantsFrameCalls() const override { return false; }
+};
+
 class Linker : public ComponentOf<Linker> {
   public:
     Ref<GameObject> child;
@@ -133,6 +139,15 @@ TEST_F(SceneTest, DisabledComponentGetsNoFrameCallsAndStartsWhenEnabled) {
     scene.Tick(0.02f);
     EXPECT_EQ(journal.front(), "p.OnEnable");
     EXPECT_EQ(journal[1], "p.Start");
+}
+
+TEST_F(SceneTest, ComponentWithoutFrameCallsStillStartsOnce) {
+    GameObject* object = GameObject::Create("q");
+    object->AddComponent<QuietProbe>()->label = "q";
+    journal.clear();
+    scene.Tick(0.02f);
+    scene.Tick(0.02f);
+    EXPECT_EQ(journal, std::vector<std::string>{"q.Start"});
 }
 
 TEST_F(SceneTest, CloneRemapsReferencesInsideTheCopy) {
