@@ -63,6 +63,9 @@ std::string Usage() {
            "  --map-choice L      print as one JSON line what level number L plays, then exit\n"
            "  --view-level L      show the built level of level number L with its debug overlay\n"
            "  --arena L           fight on the map of level number L: the hero and a few enemies\n"
+           "  --autoplay          a bot plays through the real input path and prints the event log\n"
+           "                      and a summary line (levels, won, lost, kills, coins, score)\n"
+           "  --levels N          levels the bot plays before the run ends (default 1)\n"
            "  --ads MODE          simulated ads: none (never fill), always (default), flaky\n"
            "  --offline           the device has no network: ads and web requests fail\n"
            "  --store MODE        local purchase store: fail (payments declined), cancel (sheets cancelled), slow\n"
@@ -111,6 +114,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             (flag == "--map-choice" ? o.mapChoice : flag == "--arena" ? o.arena : o.viewLevel) = level;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--levels") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!ParseNumber(*v, o.levels) || o.levels < 1) {
+                result.error = "--levels takes a number of levels (1 or more), not '" + *v + "'";
+                return result;
+            }
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--frames") {
@@ -195,6 +207,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             result.error = "unknown option '" + flag + "'";
             return result;
         }
+    }
+    if (!o.autoplay && o.levels != 1) {
+        result.error = "--levels is for --autoplay";
+        return result;
+    }
+    if (o.autoplay && o.arena && o.levels != 1) {
+        result.error = "--autoplay in an --arena fights one level; leave out --levels";
+        return result;
+    }
+    if (o.autoplay && (o.demo || o.viewLevel || o.scriptFile)) {
+        result.error = "--autoplay plays the game or an --arena, not --demo, --view-level or a --script";
+        return result;
     }
     return result;
 }

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "DemoScene.h"
 #include "Arena.h"
+#include "Autoplay.h"
 #include "LevelViewer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -169,7 +171,21 @@ void AttachDebugOverlay(engine::Scene& scene, const app::Options& options) {
     overlay.SetVisible(options.debugOverlay);
 }
 
-int RunHeadless(engine::Scene& scene, const app::Options& options) {
+// The bot of --autoplay, fed into the scene's input like any other source; null without the flag.
+std::shared_ptr<app::Autoplay> AttachAutoplay(engine::Scene& scene, const app::Options& options) {
+    if (!options.autoplay) return nullptr;
+    const auto mode = options.arena ? app::Autoplay::Mode::Arena : app::Autoplay::Mode::Game;
+    auto autoplay = std::make_shared<app::Autoplay>(mode, options.levels);
+    scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(autoplay);
+    return autoplay;
+}
+
+// Game time a headless bot run may take per level before it is called off (a stuck level
+// must not hang a test).
+constexpr double kAutoplaySecondsPerLevel = 600.0;
+
+int RunHeadless(engine::Scene& scene, const app::Options& options,
+                const std::shared_ptr<app::Autoplay>& autoplay) {
     engine::Screen::SetSize(options.windowWidth, options.windowHeight);
     std::shared_ptr<engine::InputScript> script;
     scene.GetOrAddSystem<engine::InputSystem>(scene);
@@ -185,7 +201,13 @@ int RunHeadless(engine::Scene& scene, const app::Options& options) {
     }
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
     if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
-    if (options.frames) {
+    if (autoplay) {
+        const double seconds = kAutoplaySecondsPerLevel * options.levels;
+        const int limit =
+            options.frames ? *options.frames : static_cast<int>(std::ceil(seconds / runner.FrameTime()));
+        if (!runner.RunUntil([&] { return autoplay->finished() || QuitWanted(); }, limit))
+            engine::Log::Warning("autoplay: the run ended before its levels did");
+    } else if (options.frames) {
         runner.RunUntil(QuitWanted, *options.frames);
     } else if (screenshot.wanted()) {
         const int limit = static_cast<int>(options.screenshotAt / runner.FrameTime()) + 2;
@@ -229,7 +251,8 @@ WindowDevice OpenWindowDevice(SDL_Window* window) {
     return {engine::SoftwareWindowDevice::ForWindow(window), false};
 }
 
-int RunWindowed(engine::Scene& scene, const app::Options& options) {
+int RunWindowed(engine::Scene& scene, const app::Options& options,
+                const std::shared_ptr<app::Autoplay>& autoplay) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandrel: cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -277,6 +300,7 @@ int RunWindowed(engine::Scene& scene, const app::Options& options) {
                 device->Present();
                 if (screenshot.done() || (options.frames && scene.clock().frameCount >= *options.frames))
                     break;
+                if (autoplay && autoplay->finished()) break;
                 // Software rendering has no vsync to wait on: pace to the display instead.
                 if (!windowDevice.vsync) {
                     const auto spent = std::chrono::steady_clock::now() - now;
@@ -344,15 +368,23 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::NotificationService::Install(&notifications);
-    if (options.eventsFile && !game::EventLog::Open(*options.eventsFile)) return 2;
+    // The bot's run reads as the event log on standard output unless it is sent elsewhere.
+    const std::optional<std::string> eventsTarget = options.eventsFile ? options.eventsFile
+                                                    : options.autoplay ? std::optional<std::string>("-")
+                                                                       : std::nullopt;
+    if (eventsTarget && !game::EventLog::Open(*eventsTarget)) return 2;
     std::signal(SIGTERM, OnTerminationSignal);
     std::signal(SIGINT, OnTerminationSignal);
     int status = 0;
+    std::string autoplaySummary;
     {
         engine::Scene scene;
         InstallLocalAdNetworks(scene, options);
         InstallLocalStore(scene, options, *store);
-        status = options.headless ? RunHeadless(scene, options) : RunWindowed(scene, options);
+        const std::shared_ptr<app::Autoplay> autoplay = AttachAutoplay(scene, options);
+        status =
+            options.headless ? RunHeadless(scene, options, autoplay) : RunWindowed(scene, options, autoplay);
+        if (autoplay) autoplaySummary = autoplay->report().Summary_Line(scene.clock().time);
         // Closing the window quits the way the platform's quit does.
         scene.SendApplicationQuit();
     }
@@ -364,5 +396,7 @@ int main(int argc, char** argv) {
     engine::Resources::Unload();
     game::GameStore::Attach(nullptr);
     game::EventLog::Close();
+    // The summary comes last, after the quit's own events.
+    if (!autoplaySummary.empty()) std::puts(autoplaySummary.c_str());
     return status;
 }

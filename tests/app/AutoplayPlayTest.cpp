@@ -1,0 +1,51 @@
+// The bot against the real game: its touches go through the input feed, the UI's routing and
+// the hero's own steering, so these fail when any link of that chain breaks.
+#include <gtest/gtest.h>
+
+#include "Arena.h"
+#include "AutoplayFixture.h"
+#include "engine/core/GameObject.h"
+#include "game/GameScene.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/PlayerController.h"
+
+namespace app {
+namespace {
+
+game::PlayerController* Hero() {
+    return engine::FindObjectOfType<game::PlayerController>();
+}
+
+}  // namespace
+
+TEST_F(AutoplayFixture, InAnArenaTheHeroSetsOffAndTakesTheEnemyTheBotChose) {
+    Arena::Build_Scene(1);
+    Autoplay& autoplay = Start_Bot(Autoplay::Mode::Arena, 1);
+    ASSERT_TRUE(Run_Until([] { return Hero() != nullptr; }, 2.0f));
+    const engine::Vector3 start = Hero()->transform()->position();
+
+    // Every arena enemy stands well away from the hero's start: taking one as target means the
+    // bot's drags walked the hero there and its tap landed on that enemy.
+    ASSERT_TRUE(Run_Until(
+        [&] {
+            const game::PlayerController* hero = Hero();
+            const game::Enemy* target = hero ? hero->_currentTargetEnemy.Get() : nullptr;
+            return target && target->gameObject()->GetInstanceID() == autoplay.pilot().plan().id;
+        },
+        20.0f));
+    EXPECT_GT(engine::math::Distance(Hero()->transform()->position(), start), 10.0f);
+    EXPECT_EQ(autoplay.report().tally().levelsPlayed, 1);
+}
+
+TEST_F(AutoplayFixture, InTheGameTheBotTapsFromTheHomeScreenIntoALevelAndPlaysItOut) {
+    game::GameScene::Build();
+    Autoplay& autoplay = Start_Bot(Autoplay::Mode::Game, 1);
+    ASSERT_TRUE(Run_Until([&] { return autoplay.report().tally().levelsPlayed == 1; }, 30.0f))
+        << "the Play button was never pressed";
+    ASSERT_TRUE(Run_Until([&] { return autoplay.finished(); }, 400.0f));
+    const AutoplayTally& tally = autoplay.report().tally();
+    EXPECT_EQ(tally.levelsPlayed, 1);
+    EXPECT_EQ(tally.won + tally.lost, 1);
+}
+
+}  // namespace app
