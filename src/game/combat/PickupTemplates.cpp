@@ -92,10 +92,18 @@ void BuildCoinText(GameObject& root) {
     label->spriteRenderer = picture;
 }
 
+// How far below a coin its volume reaches (plus a unit above it).
+constexpr float kCoinReach = 8.0f;
+
 void BuildCoin(GameObject& root) {
     AddPicture(root, "Sprite", "Sprites/Pickup/Coin", Vector3(0.0f, 0.0f, -0.2f), Vector3(0.0f),
                PickupTemplates::kFloorItemOrder);
-    AddTrigger(root, 1.5f);
+    // A coin hangs well above the floor where its enemy fell, over the characters; lying flat,
+    // its depth is the world's height, so the volume reaches down to the hero on the floor.
+    auto* volume = root.AddComponent<engine::BoxCollider>();
+    volume->size = {3.0f, 3.0f, kCoinReach};
+    volume->center = {0.0f, 0.0f, kCoinReach / 2.0f - 1.0f};
+    volume->isTrigger = true;
     auto* coin = root.AddComponent<CoinCollectionController>();
     coin->animator = AddAnimator(root, "Animations/Coin/Coin");
     coin->coinTextObj = engine::Resources::Load(PickupTemplates::kCoinTextPath);

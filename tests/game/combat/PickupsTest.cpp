@@ -178,7 +178,8 @@ TEST_F(PickupsTest, CoinIsCollectedOnceHoweverLongTheHeroStandsOnIt) {
     manager->CollectedCoinInLevel = 5;
     GeneralDataManager::CurrentGameData.coin = 100;
     Hero({0, 0, 0}, 150, 150, 0);
-    engine::Ref<GameObject> placed = Place(PickupTemplates::kCoinPath, {0, 0, 0});
+    // Where a fallen enemy leaves it: high above the floor the hero walks on.
+    engine::Ref<GameObject> placed = Place(PickupTemplates::kCoinPath, {0, 5.5f, 0});
     auto* coin = placed->GetComponent<CoinCollectionController>();
     coin->coinToGive = 16;
     runner.Seconds(0.5f);
