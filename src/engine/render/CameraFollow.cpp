@@ -53,7 +53,7 @@ void CameraFollow::RemoveAllCameraTargets(float duration) {
 void CameraFollow::ZoomTo(float size, float duration, std::function<void()> onFinished) {
     Camera* camera = FindCamera();
     if (!camera) return;
-    zoomFrom_ = camera->orthographicSize;
+    zoomFrom_ = askedSize_;
     zoomTo_ = size;
     zoomElapsed_ = 0.0f;
     zoomDuration_ = std::max(duration, 0.0f);
@@ -68,14 +68,17 @@ void CameraFollow::Reset(bool centerOnTargets, bool resetSize, bool resetExtensi
         rooms_ = {};
         boundaries_ = {};
     }
-    if (resetSize && camera && startSize_ > 0.0f) camera->orthographicSize = startSize_;
+    if (resetSize && camera && startSize_ > 0.0f) {
+        askedSize_ = startSize_;
+        camera->orthographicSize = FitSize(startSize_);
+    }
     Vector2 point;
     if (centerOnTargets && TargetPoint(point)) MoveTo(Limit(point));
 }
 
 Camera* CameraFollow::FindCamera() {
     Camera* camera = GetComponent<Camera>();
-    if (camera && startSize_ < 0.0f) startSize_ = camera->orthographicSize;
+    if (camera && startSize_ < 0.0f) startSize_ = askedSize_ = camera->orthographicSize;
     return camera;
 }
 
@@ -97,6 +100,18 @@ bool CameraFollow::TargetPoint(Vector2& point) const {
     const Vector3 here = transform()->position();
     point = {weights.x > 0.0f ? sum.x / weights.x : here.x, weights.y > 0.0f ? sum.y / weights.y : here.z};
     return true;
+}
+
+float CameraFollow::FitSize(float size) const {
+    const Camera* camera = GetComponent<Camera>();
+    if (!camera || camera->pixelHeight() <= 0) return size;
+    const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+    const NumericBoundaries& b = boundaries_;
+    if (b.useBottomBoundary && b.useTopBoundary && b.topBoundary > b.bottomBoundary)
+        size = std::min(size, 0.5f * (b.topBoundary - b.bottomBoundary));
+    if (b.useLeftBoundary && b.useRightBoundary && b.rightBoundary > b.leftBoundary && aspect > 0.0f)
+        size = std::min(size, 0.5f * (b.rightBoundary - b.leftBoundary) / aspect);
+    return size;
 }
 
 Vector2 CameraFollow::Limit(const Vector2& desired) const {
@@ -132,12 +147,13 @@ void CameraFollow::Step(float dt) {
     if (zoomDuration_ >= 0.0f && camera) {
         zoomElapsed_ += dt;
         const float t = zoomDuration_ > 0.0f ? std::min(zoomElapsed_ / zoomDuration_, 1.0f) : 1.0f;
-        camera->orthographicSize = math::Lerp(zoomFrom_, zoomTo_, t);
+        askedSize_ = math::Lerp(zoomFrom_, zoomTo_, t);
         if (t >= 1.0f) {
             zoomDuration_ = -1.0f;
             if (auto done = std::move(zoomFinished_)) done();
         }
     }
+    if (camera) camera->orthographicSize = FitSize(askedSize_);
     for (CameraTarget& t : targets_) {
         const float step = t.transition > 0.0f ? dt / t.transition : 1.0f;
         t.weight = std::clamp(t.weight + (t.leaving ? -step : step), 0.0f, 1.0f);

@@ -2,7 +2,9 @@
 // Moves the camera it sits on after all frame updates: towards the influence-weighted point
 // of its targets (plus their offsets), kept inside the room holding that point and inside
 // the numeric boundaries so the view never shows beyond them, and zooms by changing the
-// camera's orthographic size over time. Transitions fade a target's weight in or out.
+// camera's orthographic size over time. Transitions fade a target's weight in or out. A
+// window shape whose view is wider or taller than a pair of boundaries shows less: the size
+// shrinks until the view fits between them, so nothing past them ever shows.
 #include <functional>
 #include <vector>
 
@@ -31,7 +33,7 @@ struct CameraRooms {
 };
 
 // The numeric-boundaries extension: sides switched on keep the view inside them (x for
-// left/right, z for top/bottom). A boundary pair closer than the view centres the view.
+// left/right, z for top/bottom). A boundary pair closer than the view shrinks the view to fit.
 struct NumericBoundaries {
     bool useTopBoundary = false;
     float topBoundary = 0.0f;
@@ -72,6 +74,9 @@ class CameraFollow final : public ComponentOf<CameraFollow> {
     bool TargetPoint(Vector2& point) const;
     // The camera position (x, z) that shows `desired` within rooms and boundaries.
     Vector2 Limit(const Vector2& desired) const;
+    // The largest orthographic size up to `size` whose view fits between the boundary pairs
+    // switched on, for the camera's window shape.
+    float FitSize(float size) const;
 
   protected:
     void Start() override;
@@ -86,6 +91,8 @@ class CameraFollow final : public ComponentOf<CameraFollow> {
     CameraRooms rooms_;
     NumericBoundaries boundaries_;
     float startSize_ = -1.0f;
+    // The size the start or the zoom asks for; the camera shows FitSize of it.
+    float askedSize_ = -1.0f;
     float zoomFrom_ = 0.0f;
     float zoomTo_ = 0.0f;
     float zoomElapsed_ = 0.0f;

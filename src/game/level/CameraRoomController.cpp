@@ -13,8 +13,12 @@ void CameraRoomController::Set_Room_Size(int column, int row) {
     engine::CameraRect room;
     engine::CameraFollow* follow = cameraFollow.Get();
     if (follow && !follow->rooms().rooms.empty()) room = follow->rooms().rooms.front();
+    // Across, the room runs between the side walls' centres; along the depth it runs to the
+    // far faces of the top and bottom walls, so the overlay's top row and the bottom controls
+    // cover wall, never the play area. Nothing of the level lies further out: a taller room
+    // showed a band of empty space past both walls.
     room.width = 65.0f * c + 65.0f;
-    room.height = 145.0f * r + 165.0f;
+    room.height = 145.0f * r + 150.0f;
     room.center = {30.0f * c - 60.0f + 2.5f * c, 70.0f * r - 20.0f + 2.5f * r};
     if (follow) {
         auto& rooms = follow->rooms().rooms;

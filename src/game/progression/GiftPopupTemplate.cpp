@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kPanelAnimation = "Animations/Gift/RewardPanel";
 constexpr const char* kGiftAnimation = "Animations/Gift/GiftOpen";
 
-Image* Picture(const char* name, Transform* parent, Vector2 position, Vector2 size, const std::string& sprite) {
+Image* Picture(const char* name, Transform* parent, Vector2 position, Vector2 size,
+               const std::string& sprite) {
     Image* image = AddImage(Node(name, parent, kCentre, position, size), sprite);
     image->raycastTarget = false;
     image->preserveAspect = true;
@@ -36,15 +37,18 @@ struct RewardPanel {
     Transform* body;
 };
 
-// A hidden panel that pops in with its own animation, with the way to give the gift up.
+// A hidden panel that pops in with its own animation, with the way to give the gift up. It
+// takes the window's lower part under the bar (the skip button there is hidden on a gift
+// level), so the bar, its caption and the reward's own texts never lie over each other.
 RewardPanel Panel(const char* name, Transform* window, GiftFillPopUp& popup) {
-    RectTransform* rect = Node(name, window, kTop, {0.0f, -935.0f}, {820.0f, 560.0f});
+    RectTransform* rect = Node(name, window, kTop, {0.0f, -1125.0f}, {820.0f, 540.0f});
     AddImage(rect, "Sprites/UI/Panel/Inner");
     rect->gameObject()->AddComponent<CanvasGroup>();
     auto* animator = rect->gameObject()->AddComponent<Animator>();
     animator->SetController(AnimatorController::Load(kPanelAnimation));
-    popup.loseRewardButtons.push_back(TextButton("LoseRewardButton", rect->transform(), kCentre, {0.0f, -220.0f},
-                                                 {360.0f, 100.0f}, "Sprites/UI/Button/Grey", "NO, THANKS", 40));
+    popup.loseRewardButtons.push_back(TextButton("LoseRewardButton", rect->transform(), kCentre,
+                                                 {0.0f, -220.0f}, {360.0f, 100.0f}, "Sprites/UI/Button/Grey",
+                                                 "NO, THANKS", 40));
     rect->gameObject()->SetActive(false);
     return {animator, rect->transform()};
 }
@@ -75,9 +79,9 @@ void GiftBox(Transform* window, GiftFillPopUp& popup) {
 }
 
 void Bar(Transform* window, GiftFillPopUp& popup) {
-    AddLabel(Node("BarCaption", window, kTop, {0.0f, -700.0f}, {720.0f, 60.0f}), "NEXT GIFT", 46,
+    AddLabel(Node("BarCaption", window, kTop, {0.0f, -680.0f}, {720.0f, 60.0f}), "NEXT GIFT", 46,
              TextAnchor::MiddleCenter, kCream);
-    RectTransform* frame = Node("Bar", window, kTop, {0.0f, -775.0f}, {720.0f, 64.0f});
+    RectTransform* frame = Node("Bar", window, kTop, {0.0f, -745.0f}, {720.0f, 64.0f});
     AddImage(frame, "Sprites/UI/Bar/Frame")->raycastTarget = false;
     Image* fill = AddImage(Node("Fill", frame->transform(), kCentre, {0.0f, 0.0f}, {700.0f, 44.0f}),
                            "Sprites/UI/Bar/FillYellow");
@@ -92,7 +96,7 @@ void Bar(Transform* window, GiftFillPopUp& popup) {
                        {6.0f, 44.0f}),
                   Color(0.11f, 0.13f, 0.2f, 0.6f))
             ->raycastTarget = false;
-    AddLabel(Node("BarHint", window, kTop, {0.0f, -850.0f}, {720.0f, 50.0f}), "A gift every 5 levels", 38,
+    AddLabel(Node("BarHint", window, kTop, {0.0f, -810.0f}, {720.0f, 50.0f}), "A gift every 5 levels", 38,
              TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.75f));
 }
 
@@ -122,14 +126,14 @@ void RegisterGiftPopupTemplate(const std::string& path, const std::vector<GunInv
         const RewardPanel coins = Panel("CoinReward", at, *popup);
         popup->coinRewardAnim = coins.animator;
         popup->coinCountTxt = Amount(coins.body, "Sprites/UI/Icon/Coin");
-        popup->coinClaimButton =
-            ClaimButton("ClaimButton", coins.body, "Sprites/UI/Button/Green", "CLAIM")->GetComponent<Button>();
+        popup->coinClaimButton = ClaimButton("ClaimButton", coins.body, "Sprites/UI/Button/Green", "CLAIM")
+                                     ->GetComponent<Button>();
 
         const RewardPanel mines = Panel("MineReward", at, *popup);
         popup->mineRewardAnim = mines.animator;
         popup->mineCountTxt = Amount(mines.body, "Sprites/UI/Icon/Mine");
-        popup->mineClaimButton =
-            ClaimButton("ClaimButton", mines.body, "Sprites/UI/Button/Green", "CLAIM")->GetComponent<Button>();
+        popup->mineClaimButton = ClaimButton("ClaimButton", mines.body, "Sprites/UI/Button/Green", "CLAIM")
+                                     ->GetComponent<Button>();
 
         const RewardPanel gun = Panel("GunReward", at, *popup);
         popup->gunRewardAnim = gun.animator;
@@ -158,7 +162,8 @@ void RegisterGiftPopupTemplate(const std::string& path, const std::vector<GunInv
         popup->playerDamageText = Stat(hero.body, 60.0f, 90.0f, "Sprites/UI/Icon/Damage");
         popup->playerShieldText = Stat(hero.body, 60.0f, 30.0f, "Sprites/UI/Icon/Shield");
         popup->playerUnlockBtn = ClaimButton("UnlockButton", hero.body, "Sprites/UI/Button/Green", "UNLOCK");
-        popup->playerUpgradeBtn = ClaimButton("UpgradeButton", hero.body, "Sprites/UI/Button/Orange", "UPGRADE");
+        popup->playerUpgradeBtn =
+            ClaimButton("UpgradeButton", hero.body, "Sprites/UI/Button/Orange", "UPGRADE");
     });
 }
 

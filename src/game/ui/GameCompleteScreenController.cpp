@@ -26,7 +26,8 @@ void GameCompleteScreenController::Awake() {
     wire(nextButton.Get(), &GameCompleteScreenController::Next_Button);
     wire(homeButton.Get(), &GameCompleteScreenController::Home_Button);
     if (doubleRewardButton)
-        wire(doubleRewardButton->GetComponent<engine::Button>(), &GameCompleteScreenController::Double_Reward_Button);
+        wire(doubleRewardButton->GetComponent<engine::Button>(),
+             &GameCompleteScreenController::Double_Reward_Button);
     RewardReceivers::Register(std::string(kDoubleRewardKey), this, [self] {
         if (self) self->Give_Double_Reward();
     });
@@ -47,6 +48,8 @@ void GameCompleteScreenController::Start() {
     if (scoreText) scoreText->text = std::to_string(score);
     GDM::CurrentGameData.score += score;
     EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
+    // Doubling nothing would cost the player a video for no coins: it is not offered.
+    if (Double_Amount() <= 0 && doubleRewardButton) doubleRewardButton->SetActive(false);
     Invoke(&GameCompleteScreenController::Show_Star_Particle, kStarDelay);
 }
 
@@ -72,8 +75,13 @@ void GameCompleteScreenController::Home_Button() {
     });
 }
 
+int GameCompleteScreenController::Double_Amount() const {
+    const GameManager* manager = GameManager::Inst();
+    return manager ? manager->CollectedCoinInLevel + manager->Calculate_Coin_From_Remaining_Health() : 0;
+}
+
 void GameCompleteScreenController::Double_Reward_Button() {
-    if (_rewardDoubled) return;
+    if (_rewardDoubled || Double_Amount() <= 0) return;
     IAdsService::Current().RequestAndLoadRewardedAd(std::string(kDoubleRewardKey));
 }
 
@@ -83,7 +91,7 @@ void GameCompleteScreenController::Give_Double_Reward() {
     _rewardDoubled = true;
     GameManager* manager = GameManager::Inst();
     if (!manager) return;
-    const int amount = manager->CollectedCoinInLevel + manager->Calculate_Coin_From_Remaining_Health();
+    const int amount = Double_Amount();
     GDM::UpdateCoin(amount);
     manager->MakeToast("+" + std::to_string(amount) + " Coins Added");
     if (doubleRewardButton) doubleRewardButton->SetActive(false);

@@ -36,6 +36,8 @@ class GameCompleteScreenController : public engine::ComponentOf<GameCompleteScre
     void Start() override;
 
   private:
+    // What doubling pays: the coins the popup shows.
+    int Double_Amount() const;
     void Show_Star_Particle();
 
     bool _rewardDoubled = false;

@@ -26,7 +26,8 @@ void GameOverScreenController::Awake() {
     wire(retryButton.Get(), &GameOverScreenController::Retry_Button_Click);
     wire(homeButton.Get(), &GameOverScreenController::Home_Button);
     if (doubleRewardButton)
-        wire(doubleRewardButton->GetComponent<engine::Button>(), &GameOverScreenController::Double_Reward_Button);
+        wire(doubleRewardButton->GetComponent<engine::Button>(),
+             &GameOverScreenController::Double_Reward_Button);
     RewardReceivers::Register(std::string(kDoubleRewardKey), this, [self] {
         if (self) self->Give_Double_Reward();
     });
@@ -45,6 +46,8 @@ void GameOverScreenController::Start() {
     if (scoreText) scoreText->text = std::to_string(score);
     GDM::CurrentGameData.score += score;
     EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
+    // Doubling nothing would cost the player a video for no coins: it is not offered.
+    if (Double_Amount() <= 0 && doubleRewardButton) doubleRewardButton->SetActive(false);
 }
 
 void GameOverScreenController::Retry_Button_Click() {
@@ -65,8 +68,13 @@ void GameOverScreenController::Home_Button() {
     });
 }
 
+int GameOverScreenController::Double_Amount() const {
+    const GameManager* manager = GameManager::Inst();
+    return manager ? manager->CollectedCoinInLevel : 0;
+}
+
 void GameOverScreenController::Double_Reward_Button() {
-    if (_rewardDoubled) return;
+    if (_rewardDoubled || Double_Amount() <= 0) return;
     IAdsService::Current().RequestAndLoadRewardedAd(std::string(kDoubleRewardKey));
 }
 
@@ -76,7 +84,7 @@ void GameOverScreenController::Give_Double_Reward() {
     _rewardDoubled = true;
     GameManager* manager = GameManager::Inst();
     if (!manager) return;
-    const int amount = manager->CollectedCoinInLevel;
+    const int amount = Double_Amount();
     GDM::UpdateCoin(amount);
     manager->MakeToast("+" + std::to_string(amount) + " Coins Added");
     if (doubleRewardButton) doubleRewardButton->SetActive(false);

@@ -35,6 +35,8 @@ class GameOverScreenController : public engine::ComponentOf<GameOverScreenContro
     void Start() override;
 
   private:
+    // What doubling pays: the coins the popup shows.
+    int Double_Amount() const;
     bool _rewardDoubled = false;
 };
 

@@ -98,13 +98,54 @@ TEST_F(Follow, BoundariesKeepTheViewInside) {
         EXPECT_NEAR(CameraXZ().x, c.expected.x, 1e-3f) << c.target.x << "," << c.target.z;
         EXPECT_NEAR(CameraXZ().y, c.expected.y, 1e-3f) << c.target.x << "," << c.target.z;
     }
-    // A strip narrower than the view is centred.
+    // A strip narrower than the view: the view shrinks to it, centred on it.
     b.leftBoundary = -2.0f;
     b.rightBoundary = 4.0f;
     runner.Frames(1);
     EXPECT_NEAR(CameraXZ().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize * 540.0f / 960.0f, 3.0f, 1e-3f);
     follow->Reset(true, true, true);
     EXPECT_NEAR(CameraXZ().x, 5.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 8.0f);
+}
+
+TEST_F(Follow, AWindowWiderOrTallerThanTheBoundariesShowsNothingPastThem) {
+    // A level 40 wide and 30 deep; the view is 2 x 8 deep and 2 x 8 x aspect wide.
+    follow->numericBoundaries() = {true, 15.0f, true, -15.0f, true, -20.0f, true, 20.0f};
+    Transform* target = Target({-100, 0, -100});
+    follow->AddCameraTarget(target);
+    struct Window {
+        int width, height;
+        float size;  // what the camera shows
+    };
+    const Window windows[] = {
+        {540, 960, 8.0f},     // portrait: fits as asked
+        {1920, 1080, 8.0f},   // 16:9 landscape: 28.4 wide, fits
+        {3200, 1080, 6.75f},  // wider than the level: shrinks to 40 wide
+        {100, 1000, 8.0f},    // back to narrow: the asked size again
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(::testing::Message() << w.width << " x " << w.height);
+        Screen::SetSize(w.width, w.height);
+        runner.Frames(1);
+        EXPECT_NEAR(camera->orthographicSize, w.size, 1e-3f);
+        const float halfW =
+            camera->orthographicSize * static_cast<float>(w.width) / static_cast<float>(w.height);
+        EXPECT_GE(CameraXZ().x - halfW, -20.0f - 1e-3f);
+        EXPECT_GE(CameraXZ().y - camera->orthographicSize, -15.0f - 1e-3f);
+    }
+    // A shallow strip shrinks the depth too; a zoom asks from the asked size, not the shown one.
+    Screen::SetSize(540, 960);
+    follow->numericBoundaries().topBoundary = -5.0f;
+    runner.Frames(1);
+    EXPECT_NEAR(camera->orthographicSize, 5.0f, 1e-3f);
+    follow->ZoomTo(12.0f, 0.0f);
+    runner.Frames(1);
+    EXPECT_NEAR(camera->orthographicSize, 5.0f, 1e-3f);
+    follow->numericBoundaries().topBoundary = 15.0f;
+    runner.Frames(1);
+    EXPECT_NEAR(camera->orthographicSize, 12.0f, 1e-3f);
+    Screen::SetSize(540, 960);
 }
 
 TEST_F(Follow, ZoomZoneZoomsInAndBackWithCallback) {

@@ -38,7 +38,7 @@ TEST_F(MixLevelDataGenerateTest, SecondMapIsShiftedPastTheSeam) {
         float roomWidth, roomHeight;
     };
     for (const Case& c :
-         {Case{Axis::Horizontal, 25, 28, 65, 0, 130, 165}, Case{Axis::Vertical, 12, 57, 0, 145, 65, 310}}) {
+         {Case{Axis::Horizontal, 25, 28, 65, 0, 130, 150}, Case{Axis::Vertical, 12, 57, 0, 145, 65, 295}}) {
         SCOPED_TRACE(static_cast<int>(c.axis));
         generator->LevelMixAxis = c.axis;
         generator->LevelsToCombine = {{4, Orientation::Default}, {9, Orientation::ReverseMirror}};

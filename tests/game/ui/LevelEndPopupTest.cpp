@@ -108,6 +108,29 @@ TEST_F(LevelEndPopupTest, GameOverAddsOnlyTheScoreAndKeepsTheLevel) {
     EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
 }
 
+TEST_F(LevelEndPopupTest, NothingToDoubleOffersNoVideo) {
+    // A lost level without a coin picked up, and a won one with nothing picked up and under a
+    // tenth of the health left: a video would pay "+0 Coins".
+    auto* lost = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 0.0f);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->coinText->text, "0");
+    EXPECT_FALSE(lost->doubleRewardButton->activeSelf());
+    lost->Double_Reward_Button();
+    EXPECT_TRUE(ads.rewarded.empty());
+
+    manager()->CollectedCoinInLevel = 0;
+    manager()->_currentHealth = 5.0f;
+    manager()->Show_Popup(GDM::Popup::LevelComplete, true);
+    runner.Frames(2);
+    auto* won =
+        GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<GameCompleteScreenController>() : nullptr;
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->coinText->text, "0");
+    EXPECT_FALSE(won->doubleRewardButton->activeSelf());
+    won->Double_Reward_Button();
+    EXPECT_TRUE(ads.rewarded.empty());
+}
+
 TEST_F(LevelEndPopupTest, NextLevelPassesItsInterstitial) {
     auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 3, 0, 100.0f);
     ASSERT_NE(popup, nullptr);
