@@ -100,33 +100,11 @@ void Arena::Update() {
     Fit_Camera();
 }
 
-namespace {
-
-// The level grid: 5-unit cells, the centre of column (row) 0 at -92.5; the outer wall fills
-// column 0, column `column` + 1, row 0 and row `row` + 1 whole.
-constexpr float kCell = 5.0f;
-constexpr float kFirstCentre = -92.5f;
-
-float Wall_Face(int index, float side) {
-    return kCell * static_cast<float>(index) + kFirstCentre + side * 0.5f * kCell;
-}
-
-}  // namespace
-
 void Arena::Fit_Camera() {
     game::CameraRoomController* room = game::CameraRoomController::inst.Get();
     engine::CameraFollow* follow = room ? room->cameraFollow.Get() : nullptr;
-    if (!follow) return;
-    // The level's room reaches a cell and a half past the top and bottom walls, which shows
-    // empty space here: the arena's view also stops at the outer wall's far faces.
-    const game::LevelLoader::Converted_Data_Class& level = game::LevelLoader::Inst()->_levelData;
-    engine::NumericBoundaries& bounds = follow->numericBoundaries();
-    bounds.leftBoundary = std::max(bounds.leftBoundary, Wall_Face(0, -1.0f));
-    bounds.rightBoundary = std::min(bounds.rightBoundary, Wall_Face(level.column + 1, 1.0f));
-    bounds.bottomBoundary = std::max(bounds.bottomBoundary, Wall_Face(0, -1.0f));
-    bounds.topBoundary = std::min(bounds.topBoundary, Wall_Face(level.row + 1, 1.0f));
     // Straight onto the hero, without panning in from where the camera waited for the build.
-    follow->Reset(true, false, false);
+    if (follow) follow->Reset(true, false, false);
 }
 
 void Arena::Place_Hero() {

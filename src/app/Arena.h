@@ -24,7 +24,7 @@ class Arena : public engine::ComponentOf<Arena> {
   private:
     void Place_Hero();
     void Place_Enemies();
-    // Keeps the view inside the level: the level's camera room, cut to the outer wall.
+    // Puts the view on the hero at once.
     void Fit_Camera();
     bool placed_ = false;
 };
