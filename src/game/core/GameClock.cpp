@@ -12,6 +12,7 @@ struct Pinned {
     bool active = false;
     GameClock::Moment moment{};
     steady_clock::time_point setAt{};
+    bool frozen = false;
 };
 
 Pinned& Pin() {
@@ -60,11 +61,16 @@ Civil Split(GameClock::Moment moment) {
 GameClock::Moment GameClock::Now() {
     const Pinned& pinned = Pin();
     if (!pinned.active) return DeviceNow();
+    if (pinned.frozen) return pinned.moment;
     return pinned.moment + duration_cast<seconds>(steady_clock::now() - pinned.setAt);
 }
 
 void GameClock::SetNow(Moment moment) {
     Pin() = {true, moment, steady_clock::now()};
+}
+
+void GameClock::Freeze(Moment moment) {
+    Pin() = {true, moment, steady_clock::now(), true};
 }
 
 void GameClock::UseDeviceTime() {

@@ -16,6 +16,9 @@ class GameClock {
     static Moment Now();
     // From now on Now() starts at `moment` and advances with real time.
     static void SetNow(Moment moment);
+    // From now on Now() reads exactly `moment` until the clock is set again: checks of exact
+    // times must not depend on how fast the machine runs.
+    static void Freeze(Moment moment);
     // Back to the device's own local time.
     static void UseDeviceTime();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "game/core/GameClock.h"
 
 namespace game {
@@ -19,12 +21,15 @@ TEST(GameClock, ReadsAndWritesTheGameDateForms) {
         EXPECT_FALSE(GameClock::ParseDateTime(bad)) << bad;
 }
 
-TEST(GameClock, RunsOnFromTheMomentItWasSetTo) {
+TEST(GameClock, RunsOnFromTheMomentItWasSetToOrStaysFrozenThere) {
     const auto start = *GameClock::ParseIso("2030-12-31 23:59:59");
     GameClock::SetNow(start);
     const auto now = GameClock::Now();
     EXPECT_GE(now, start);
     EXPECT_LT(now - start, std::chrono::seconds(5));
+    GameClock::Freeze(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(GameClock::Now(), start);
     GameClock::UseDeviceTime();
 }
 

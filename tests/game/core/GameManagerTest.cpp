@@ -114,7 +114,7 @@ TEST_F(GameManagerTest, BackKeyFollowsTheScreenAndWhatIsUp) {
 
 TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
     const auto day1 = *GameClock::ParseIso("2024-03-10 12:00:00");
-    GameClock::SetNow(day1);
+    GameClock::Freeze(day1);
     ToHome();
     // The very first start only notes the day.
     EXPECT_EQ(store->GetString("DailyRewardOpenDate"), "10/03/2024");
@@ -128,7 +128,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
     };
     for (const Case& c : {Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
         GDM::CurrentGameData.currentLevelNumber = c.level;
-        GameClock::SetNow(day1 + std::chrono::days{c.dayOffset});
+        GameClock::Freeze(day1 + std::chrono::days{c.dayOffset});
         manager->Check_And_Open_DailyReward_Popup();
         Seconds(0.9f);
         EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
@@ -141,7 +141,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
 
 TEST_F(GameManagerTest, RatePromptNeedsTwoCallsAndThreeDaysBetweenShowings) {
     const auto start = *GameClock::ParseIso("2024-05-01 09:00:00");
-    GameClock::SetNow(start);
+    GameClock::Freeze(start);
     ToHome();
     Seconds(1.0f);  // the home screen's own call has run: the count is 1
     EXPECT_FALSE(store->HasKey("LastRateShowDate"));
@@ -151,18 +151,18 @@ TEST_F(GameManagerTest, RatePromptNeedsTwoCallsAndThreeDaysBetweenShowings) {
     EXPECT_EQ(store->GetString("LastRateShowDate"), "30/04/2024 09:00:00");
     EXPECT_FALSE(TopIs(Popup::RateUs));
 
-    GameClock::SetNow(start + std::chrono::days{1} + std::chrono::hours{23});
+    GameClock::Freeze(start + std::chrono::days{1} + std::chrono::hours{23});
     manager->Show_Rate_Popup();
     EXPECT_FALSE(TopIs(Popup::RateUs));
 
-    GameClock::SetNow(start + std::chrono::days{2});
+    GameClock::Freeze(start + std::chrono::days{2});
     manager->Show_Rate_Popup();
     EXPECT_TRUE(TopIs(Popup::RateUs));
     EXPECT_EQ(store->GetString("LastRateShowDate"), "03/05/2024 09:00:00");
     GameManager::HidePopUp();
 
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    GameClock::SetNow(start + std::chrono::days{10});
+    GameClock::Freeze(start + std::chrono::days{10});
     manager->Show_Rate_Popup();
     EXPECT_FALSE(TopIs(Popup::RateUs));
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

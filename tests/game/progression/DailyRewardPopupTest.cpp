@@ -32,7 +32,7 @@ class DailyRewardPopupTest : public GameSceneFixture {
   protected:
     void SetUp() override {
         IAdsService::Install(&ads);
-        GameClock::SetNow(day1);
+        GameClock::Freeze(day1);
         // A player who started yesterday: the date is known, nothing claimed yet.
         store->SetString("DailyRewardOpenDate", "09/03/2024");
         Build();
@@ -69,7 +69,7 @@ TEST_F(DailyRewardPopupTest, SevenDaysPayTheirAmountsOnceADayThenTheSequenceStar
     // Days without a claim do not break the sequence: day 4 is skipped.
     const std::vector<int> playedDays = {0, 1, 2, 4, 5, 6, 7};
     for (std::size_t claim = 0; claim < playedDays.size(); ++claim) {
-        GameClock::SetNow(day1 + std::chrono::days{playedDays[claim]});
+        GameClock::Freeze(day1 + std::chrono::days{playedDays[claim]});
         DailyRewardPopupManager* popup = Open();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(Caption(*popup), "CLAIM") << claim;
@@ -98,7 +98,7 @@ TEST_F(DailyRewardPopupTest, SevenDaysPayTheirAmountsOnceADayThenTheSequenceStar
     EXPECT_EQ(ads.requests.size(), playedDays.size());
 
     // The day after the seventh claim: day 1 again, claimable at once.
-    GameClock::SetNow(day1 + std::chrono::days{8});
+    GameClock::Freeze(day1 + std::chrono::days{8});
     DailyRewardPopupManager* popup = Open();
     EXPECT_EQ(GDM::CurrentGameData.dailyRewardClaimedDayCount, 0);
     EXPECT_EQ(Collected(*popup), std::vector<bool>(7, false));
@@ -136,13 +136,13 @@ TEST_F(DailyRewardPopupTest, TheDoublingPaysTheDaysAmountOnceThenCountsDownToMid
 }
 
 TEST_F(DailyRewardPopupTest, AtMidnightTheOpenPopupOffersTheNextDay) {
-    GameClock::SetNow(*GameClock::ParseIso("2024-03-10 23:59:58"));
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-10 23:59:58"));
     DailyRewardPopupManager* popup = Open();
     popup->Claime_Reward_Button_Click();
     RewardReceivers::Give("DailyDoubleReward");
     EXPECT_EQ(Caption(*popup), "00 : 00 : 02");
 
-    GameClock::SetNow(*GameClock::ParseIso("2024-03-11 00:00:00"));
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-11 00:00:00"));
     Seconds(1.1f);
     EXPECT_EQ(Caption(*popup), "CLAIM");
     const int coins = GDM::CurrentGameData.coin;
@@ -159,7 +159,7 @@ TEST_F(DailyRewardPopupTest, TheHomeButtonIsMarkedWhileTodaysRewardWaits) {
     Close();
     Seconds(1.1f);
     EXPECT_FALSE(state->readyMark->activeSelf());
-    GameClock::SetNow(day1 + std::chrono::days{1});
+    GameClock::Freeze(day1 + std::chrono::days{1});
     Seconds(1.1f);
     EXPECT_TRUE(state->readyMark->activeSelf());
     // A first start only notes the day: nothing waits yet.

@@ -32,7 +32,7 @@ const char* kSavedList =
 class MoreGamesTest : public GameSceneFixture {
   protected:
     MoreGamesTest() {
-        GameClock::SetNow(kToday);
+        GameClock::Freeze(kToday);
         engine::DownloadCache::SetDataDirectory(dataDir.Path());
         engine::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
@@ -131,7 +131,7 @@ TEST_F(MoreGamesTest, FetchesAtStartAtMostOnceADayAndShowsTheSavedList) {
 
     // The next day is due again.
     MoreGamesAndAdViewController::Inst()->CloseThisPopup();
-    GameClock::SetNow(kToday + days{1});
+    GameClock::Freeze(kToday + days{1});
     EXPECT_TRUE(MoreGameAdManager::Is_Download_New_Data());
     ASSERT_TRUE(OpenPopup());
     ASSERT_TRUE(FetchDone());

@@ -38,7 +38,7 @@ class NotificationManagerTest : public ::testing::Test {
   protected:
     NotificationManagerTest() {
         scene.MakeCurrent();
-        GameClock::SetNow(kStart);
+        GameClock::Freeze(kStart);
     }
     ~NotificationManagerTest() override { GameClock::UseDeviceTime(); }
 
