@@ -38,8 +38,11 @@ void BuildGamePlayScreen(GameObject& root) {
     AddColour(playArea, Color(0.0f, 0.0f, 0.0f, 0.0f));
     playArea->gameObject()->AddComponent<DetectTouch>();
 
-    // A soft shade behind the top row keeps the numbers readable over any floor.
-    RectTransform* shade = Node("TopShade", at, kTop, {0.0f, -120.0f}, {1080.0f, 240.0f});
+    // A soft shade behind the top row keeps the numbers readable over any floor; it spans the
+    // whole width, however wide the window.
+    RectTransform* shade = Node("TopShade", at, kTop, {0.0f, -120.0f}, {0.0f, 240.0f});
+    shade->anchorMin = kTopLeft;
+    shade->anchorMax = kTopRight;
     AddColour(shade, Color(0.04f, 0.05f, 0.09f, 0.45f))->raycastTarget = false;
 
     auto* screen = root.AddComponent<GamePlayScreen>();
