@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/UiAnimationBindings.h"
 #include "game/combat/BulletController.h"
 #include "game/combat/CombatTemplates.h"
 #include "game/combat/Enemy.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const char* fromEnvironment = std::getenv("ZANDREL_ASSETS");
     engine::Resources::SetRoot(argc > 1 ? argv[1] : fromEnvironment ? fromEnvironment : "assets");
+    // The characters' picture swaps run as in the game, so their cost is in the figure.
+    engine::UiAnimationBindings::RegisterPresentationBindings();
     const std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
     game::GameStore::Attach(store.get());
     engine::Scene scene;
