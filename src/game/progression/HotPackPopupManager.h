@@ -1,6 +1,6 @@
 #pragma once
-// The hot-pack popup: one in-app product, the special offer, with its rewards and price,
-// bought through the purchase manager.
+// The hot-pack popup: a single bundle the store sells at a discount, showing what it gives
+// and what it costs; buying goes through the purchase manager.
 #include <string>
 #include <vector>
 

@@ -7,7 +7,7 @@ namespace game {
 
 void RegisterShopPopupTemplate(const std::string& path);
 void RegisterFreeCoinPopupTemplate(const std::string& path);
-// `productId` is the special offer's product.
+// The hot pack sells the store item named by productId.
 void RegisterHotPackPopupTemplate(const std::string& path, const std::string& productId);
 
 }  // namespace game
