@@ -13,6 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/DailyrewardDayButtonController.h"
 #include "game/ui/HomeScreen.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -59,16 +60,9 @@ std::string DailyRewardPopupManager::CountdownText(GameClock::Moment now, GameCl
 
 void DailyRewardPopupManager::Awake() {
     inst = this;
-    // Wired on the live copy: listeners made on the template would call the template.
     engine::Ref<DailyRewardPopupManager> self = this;
-    if (claimButton)
-        claimButton->onClick.AddListener([self] {
-            if (self) self->Claime_Reward_Button_Click();
-        });
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close_Popup_Button_Click();
-        });
+    Wire_Button(claimButton, this, &DailyRewardPopupManager::Claime_Reward_Button_Click);
+    Wire_Button(closeButton, this, &DailyRewardPopupManager::Close_Popup_Button_Click);
     RewardReceivers::Register(std::string(kDoubleRewardKey), this, [self] {
         if (self) self->Give_Double_Reward();
     });

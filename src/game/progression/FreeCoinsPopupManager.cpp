@@ -9,6 +9,7 @@
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/ui/HomeScreen.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -25,15 +26,8 @@ int FreeCoinsPopupManager::AmountAt(float x) {
 }
 
 void FreeCoinsPopupManager::Awake() {
-    engine::Ref<FreeCoinsPopupManager> self = this;
-    if (watchButton)
-        watchButton->onClick.AddListener([self] {
-            if (self) self->Watch_Video_Ad_Button_Click();
-        });
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close_Popup_Button_Click();
-        });
+    Wire_Button(watchButton, this, &FreeCoinsPopupManager::Watch_Video_Ad_Button_Click);
+    Wire_Button(closeButton, this, &FreeCoinsPopupManager::Close_Popup_Button_Click);
 }
 
 void FreeCoinsPopupManager::Start() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/routine/Tween.h"
@@ -10,6 +11,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -38,6 +40,41 @@ void Write(const engine::Ref<engine::Text>& label, float value) {
     if (label) label->text = std::to_string(static_cast<int>(value));
 }
 
+// The hero or gun a gift offers: when anything owned can still be upgraded, one of those;
+// otherwise one still locked whose unlock level lies ahead (the ones the player could already
+// buy are never gifts). Nothing when neither exists.
+template <class Item>
+struct GiftChoice {
+    const Item* item = nullptr;
+    bool upgrade = false;
+};
+
+template <class Record, class Item, class Find>
+GiftChoice<Item> Choose_Gift(const std::vector<Record>& records, const std::vector<Item>& catalogue,
+                             Find find) {
+    bool anyLocked = false;
+    bool anyToUpgrade = false;
+    for (const Record& record : records) {
+        if (record.is_Lock)
+            anyLocked = true;
+        else if (record.level <= 4)
+            anyToUpgrade = true;
+    }
+    if (!anyToUpgrade && !anyLocked) return {};
+    const int levelNumber = GDM::CurrentGameData.currentLevelNumber;
+    std::vector<const Item*> candidates;
+    for (const Item& item : catalogue) {
+        const Record* record = find(item);
+        if (!record) continue;
+        if (!anyToUpgrade ? record->is_Lock && item.unlockLevel >= levelNumber
+                          : !record->is_Lock && record->level < 5)
+            candidates.push_back(&item);
+    }
+    if (candidates.empty()) return {};
+    return {candidates[static_cast<std::size_t>(Draw(0, static_cast<int>(candidates.size()) - 1))],
+            anyToUpgrade};
+}
+
 }  // namespace
 
 float GiftFillPopUp::Bar_Start(int levelNumber) {
@@ -50,25 +87,16 @@ bool GiftFillPopUp::IsShown(const engine::Ref<engine::GameObject>& object) {
 }
 
 void GiftFillPopUp::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
     engine::Ref<GiftFillPopUp> self = this;
-    auto wire = [&self](engine::Button* button, void (GiftFillPopUp::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    auto wireObject = [&wire](const engine::Ref<engine::GameObject>& object, void (GiftFillPopUp::*handler)()) {
-        if (object) wire(object->GetComponent<engine::Button>(), handler);
-    };
-    wire(coinClaimButton.Get(), &GiftFillPopUp::GetCoin_Btn_Click);
-    wire(mineClaimButton.Get(), &GiftFillPopUp::GetMine_Btn_Click);
-    wireObject(gunUnlockBtn, &GiftFillPopUp::UnlockOrUpgradeGun_Btn_Click);
-    wireObject(gunUpgradeBtn, &GiftFillPopUp::UnlockOrUpgradeGun_Btn_Click);
-    wireObject(playerUnlockBtn, &GiftFillPopUp::UnlockOrUpgradePlayer_Btn_Click);
-    wireObject(playerUpgradeBtn, &GiftFillPopUp::UnlockOrUpgradePlayer_Btn_Click);
-    wireObject(skipBtn, &GiftFillPopUp::Skip_Btn_Click);
-    for (const auto& button : loseRewardButtons) wire(button.Get(), &GiftFillPopUp::LoseReward_Btn_Click);
+    Wire_Button(coinClaimButton.Get(), this, &GiftFillPopUp::GetCoin_Btn_Click);
+    Wire_Button(mineClaimButton.Get(), this, &GiftFillPopUp::GetMine_Btn_Click);
+    Wire_Button(gunUnlockBtn, this, &GiftFillPopUp::UnlockOrUpgradeGun_Btn_Click);
+    Wire_Button(gunUpgradeBtn, this, &GiftFillPopUp::UnlockOrUpgradeGun_Btn_Click);
+    Wire_Button(playerUnlockBtn, this, &GiftFillPopUp::UnlockOrUpgradePlayer_Btn_Click);
+    Wire_Button(playerUpgradeBtn, this, &GiftFillPopUp::UnlockOrUpgradePlayer_Btn_Click);
+    Wire_Button(skipBtn, this, &GiftFillPopUp::Skip_Btn_Click);
+    for (const auto& button : loseRewardButtons)
+        Wire_Button(button.Get(), this, &GiftFillPopUp::LoseReward_Btn_Click);
 
     auto receive = [&self](std::string_view key, void (GiftFillPopUp::*payout)()) {
         RewardReceivers::Register(std::string(key), self.Get(), [self, payout] {
@@ -127,38 +155,21 @@ void GiftFillPopUp::SetReward() {
 void GiftFillPopUp::SelectGun() {
     GeneralDataManager* data = GeneralDataManager::Inst();
     if (!data) return;
-    bool anyLocked = false;
-    bool anyToUpgrade = false;
-    for (const GunProperties& gun : data->gunData) {
-        if (gun.is_Lock)
-            anyLocked = true;
-        else if (gun.level <= 4)
-            anyToUpgrade = true;
-    }
-    const int levelNumber = GDM::CurrentGameData.currentLevelNumber;
-    std::vector<const GunInventoryItem*> candidates;
-    for (const GunInventoryItem& item : data->allGunData) {
-        const GunProperties* record = data->FindGun(item.itemName);
-        if (!record) continue;
-        // Guns the player could already buy are never gifts; only the ones still ahead are.
-        if (!anyToUpgrade ? record->is_Lock && item.unlockLevel >= levelNumber
-                          : !record->is_Lock && record->level < 5)
-            candidates.push_back(&item);
-    }
-    if ((!anyToUpgrade && !anyLocked) || candidates.empty()) {
+    const auto choice = Choose_Gift(data->gunData, data->allGunData, [data](const GunInventoryItem& item) {
+        return data->FindGun(item.itemName);
+    });
+    if (!choice.item) {
         SetReward();
         return;
     }
-    const GunInventoryItem& chosen =
-        *candidates[static_cast<std::size_t>(Draw(0, static_cast<int>(candidates.size()) - 1))];
-    (anyToUpgrade ? _gunForUpgrade : _gunForUnlock) = chosen;
-    const GunProperties* record = data->FindGun(chosen.itemName);
+    (choice.upgrade ? _gunForUpgrade : _gunForUnlock) = *choice.item;
+    const GunProperties* record = data->FindGun(choice.item->itemName);
     Write(gunAccuracyText, record->accuracy.currentValue);
     Write(gunFireRateText, record->firerate.currentValue);
     Write(gunDamageText, record->damage.currentValue);
     Show_Figure(allGuns, record->gunName);
-    SetActive(gunUnlockBtn, !anyToUpgrade);
-    SetActive(gunUpgradeBtn, anyToUpgrade);
+    SetActive(gunUnlockBtn, !choice.upgrade);
+    SetActive(gunUpgradeBtn, choice.upgrade);
     if (giftOpenAnim) giftOpenAnim->Play("Open");
     StartCoroutine(PlayAnim(GunPanel));
 }
@@ -166,43 +177,28 @@ void GiftFillPopUp::SelectGun() {
 void GiftFillPopUp::SelectPlayer() {
     GeneralDataManager* data = GeneralDataManager::Inst();
     if (!data) return;
-    bool anyLocked = false;
-    bool anyToUpgrade = false;
-    for (const PlayerProperties& player : data->playerData) {
-        if (player.is_Lock)
-            anyLocked = true;
-        else if (player.level <= 4)
-            anyToUpgrade = true;
-    }
-    const int levelNumber = GDM::CurrentGameData.currentLevelNumber;
-    std::vector<const PlayerInventoryItem*> candidates;
-    for (const PlayerInventoryItem& item : data->allPlayerData) {
-        const PlayerProperties* record = data->FindPlayer(item.playerName);
-        if (!record) continue;
-        if (!anyToUpgrade ? record->is_Lock && item.unlockLevel >= levelNumber
-                          : !record->is_Lock && record->level < 5)
-            candidates.push_back(&item);
-    }
-    if ((!anyToUpgrade && !anyLocked) || candidates.empty()) {
+    const auto choice =
+        Choose_Gift(data->playerData, data->allPlayerData,
+                    [data](const PlayerInventoryItem& item) { return data->FindPlayer(item.playerName); });
+    if (!choice.item) {
         SetReward();
         return;
     }
-    const PlayerInventoryItem& chosen =
-        *candidates[static_cast<std::size_t>(Draw(0, static_cast<int>(candidates.size()) - 1))];
-    (anyToUpgrade ? _playerForUpgrade : _playerForUnlock) = chosen;
-    const PlayerProperties* record = data->FindPlayer(chosen.playerName);
+    (choice.upgrade ? _playerForUpgrade : _playerForUnlock) = *choice.item;
+    const PlayerProperties* record = data->FindPlayer(choice.item->playerName);
     Write(playerHealthText, record->health.currentValue);
     Write(playerSpeedText, record->speed.currentValue);
     Write(playerDamageText, record->damage.currentValue);
     Write(playerShieldText, record->shield.currentValue);
     Show_Figure(allCharacters, record->playerName);
-    SetActive(playerUnlockBtn, !anyToUpgrade);
-    SetActive(playerUpgradeBtn, anyToUpgrade);
+    SetActive(playerUnlockBtn, !choice.upgrade);
+    SetActive(playerUpgradeBtn, choice.upgrade);
     if (giftOpenAnim) giftOpenAnim->Play("Open");
     StartCoroutine(PlayAnim(PlayerPanel));
 }
 
-void GiftFillPopUp::Show_Figure(const std::vector<engine::Ref<engine::GameObject>>& figures, std::string_view name) {
+void GiftFillPopUp::Show_Figure(const std::vector<engine::Ref<engine::GameObject>>& figures,
+                                std::string_view name) {
     for (const auto& figure : figures)
         if (figure) figure->SetActive(figure->name == name);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -13,15 +14,8 @@ const engine::MethodTable* HotPackPopupManager::Methods() const {
 }
 
 void HotPackPopupManager::Awake() {
-    engine::Ref<HotPackPopupManager> self = this;
-    if (buyButton)
-        buyButton->onClick.AddListener([self] {
-            if (self) self->On_Buy_Product_Button_Click();
-        });
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close_Popup_Click();
-        });
+    Wire_Button(buyButton, this, &HotPackPopupManager::On_Buy_Product_Button_Click);
+    Wire_Button(closeButton, this, &HotPackPopupManager::Close_Popup_Click);
 }
 
 void HotPackPopupManager::Start() {

@@ -7,6 +7,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionPricing.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -22,24 +23,18 @@ void RefreshCoins() {
 void OpenUnlockPopup(SelectionItemController* card) {
     GameManager::CurrentItemForPopUp = card;
     // Stacked on the selection popup, which the player returns to.
-    if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(GeneralDataManager::Popup::UnlockItem, false);
+    if (GameManager* manager = GameManager::Inst())
+        manager->Show_Popup(GeneralDataManager::Popup::UnlockItem, false);
 }
 
 }  // namespace
 
 void SelectionItemController::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template's card.
-    engine::Ref<SelectionItemController> self = this;
-    auto wire = [&self](engine::GameObject* object, void (SelectionItemController::*handler)()) {
-        if (engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(UnlockButtonObj.Get(), &SelectionItemController::Unlock_Button);
-    wire(upgradeButtonObj.Get(), &SelectionItemController::UpgradeButtonClick);
-    wire(gameObject(), inventoryType == InventoryType::Player ? &SelectionItemController::Select_This_Player
-                                                               : &SelectionItemController::Select_This_Gun);
+    Wire_Button(UnlockButtonObj.Get(), this, &SelectionItemController::Unlock_Button);
+    Wire_Button(upgradeButtonObj.Get(), this, &SelectionItemController::UpgradeButtonClick);
+    Wire_Button(gameObject(), this,
+                inventoryType == InventoryType::Player ? &SelectionItemController::Select_This_Player
+                                                       : &SelectionItemController::Select_This_Gun);
 }
 
 void SelectionItemController::Start() {
@@ -110,7 +105,8 @@ std::string SelectionItemController::UpgradePriceTxt() const {
     return upgradeButtonText ? upgradeButtonText->text : std::string();
 }
 
-void SelectionItemController::Set_Property(const engine::Ref<engine::Text>& label, const ProprertyValue& value) {
+void SelectionItemController::Set_Property(const engine::Ref<engine::Text>& label,
+                                           const ProprertyValue& value) {
     if (label) label->text = std::to_string(static_cast<int>(value.currentValue));
 }
 
@@ -181,8 +177,8 @@ void SelectionItemController::Set_UnLocked() {
 void SelectionItemController::Set_Figure() {
     // A hero holds whatever gun is equipped, as it will in the level.
     if (!player || inventoryType != InventoryType::Player) return;
-    const std::string path =
-        "Sprites/UI/Equipped/" + playerItem.playerName + "/" + GeneralDataManager::CurrentGameData.currentGunName;
+    const std::string path = "Sprites/UI/Equipped/" + playerItem.playerName + "/" +
+                             GeneralDataManager::CurrentGameData.currentGunName;
     if (engine::SpriteRef picture = engine::Sprites::Load(path)) player->sprite = picture;
 }
 
@@ -213,7 +209,8 @@ void SelectionItemController::PlaySound(const std::string& id) const {
 void SelectionItemController::Unlock_Button() {
     const int gate = Get_UnlockLevel_Number();
     if (GeneralDataManager::CurrentGameData.currentLevelNumber < gate) {
-        if (GameManager* manager = GameManager::Inst()) manager->MakeToast("Unlock at Level " + std::to_string(gate));
+        if (GameManager* manager = GameManager::Inst())
+            manager->MakeToast("Unlock at Level " + std::to_string(gate));
         PlaySound("Click");
         return;
     }

@@ -4,20 +4,13 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionItemController.h"
 #include "game/ui/HomeScreen.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
 
-template <class Handler>
-void Wire(engine::GameObject* object, SelectionScreenController* screen, Handler handler) {
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.AddListener([self = engine::Ref<SelectionScreenController>(screen), handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
-
-void LookSelected(engine::Image* tab, const engine::SpriteRef& sprite, float scale, const engine::Color& tint) {
+void LookSelected(engine::Image* tab, const engine::SpriteRef& sprite, float scale,
+                  const engine::Color& tint) {
     if (!tab) return;
     tab->sprite = sprite;
     tab->color = tint;
@@ -28,10 +21,12 @@ void LookSelected(engine::Image* tab, const engine::SpriteRef& sprite, float sca
 
 void SelectionScreenController::Awake() {
     SingletonComponent::Awake();
-    // Wired on the live copy: listeners made on the template would call the template.
-    Wire(backButton ? backButton->gameObject() : nullptr, this, &SelectionScreenController::Back_Button);
-    Wire(playerBtnImg ? playerBtnImg->gameObject() : nullptr, this, &SelectionScreenController::Player_Button_Click);
-    Wire(gunBtnImage ? gunBtnImage->gameObject() : nullptr, this, &SelectionScreenController::Gun_Button_Click);
+    Wire_Button(backButton ? backButton->gameObject() : nullptr, this,
+                &SelectionScreenController::Back_Button);
+    Wire_Button(playerBtnImg ? playerBtnImg->gameObject() : nullptr, this,
+                &SelectionScreenController::Player_Button_Click);
+    Wire_Button(gunBtnImage ? gunBtnImage->gameObject() : nullptr, this,
+                &SelectionScreenController::Gun_Button_Click);
 }
 
 void SelectionScreenController::Start() {
@@ -69,7 +64,8 @@ void SelectionScreenController::ShowTab(InventoryType inventory) {
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Click");
     _currentInventory = inventory;
     // The tabs overlap: the chosen one is drawn last, over the other.
-    if (buttonContainer && buttonContainer->childCount() > 0) buttonContainer->GetChild(0)->SetAsLastSibling();
+    if (buttonContainer && buttonContainer->childCount() > 0)
+        buttonContainer->GetChild(0)->SetAsLastSibling();
     const bool heroes = inventory == InventoryType::Player;
     if (gunContent) gunContent->gameObject()->SetActive(!heroes);
     if (playerContent) playerContent->gameObject()->SetActive(heroes);

@@ -11,6 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
 #include "game/ui/HomeScreen.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -25,17 +26,9 @@ void Toast(const std::string& text) {
 
 void ShopManager::Awake() {
     inst = this;
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<ShopManager> self = this;
-    auto wire = [&self](const engine::Ref<engine::Button>& button, void (ShopManager::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(backButton, &ShopManager::Back_Button_Click);
-    wire(coinMineButton, &ShopManager::Use_Coin_To_Buy_Mine_Button);
-    wire(videoMineButton, &ShopManager::Watch_Video_Mine_Buy);
+    Wire_Button(backButton, this, &ShopManager::Back_Button_Click);
+    Wire_Button(coinMineButton, this, &ShopManager::Use_Coin_To_Buy_Mine_Button);
+    Wire_Button(videoMineButton, this, &ShopManager::Watch_Video_Mine_Buy);
     if (restoreButton)
         restoreButton->onClick.AddListener([] {
             if (IAPManager* iap = IAPManager::inst.Get()) iap->RestorePurchases();
@@ -49,7 +42,8 @@ void ShopManager::OnEnable() {
     if (GDM::purchaseAdsRemove() && removeAdsButton) removeAdsButton->SetActive(false);
     // Only Apple's stores need asking; elsewhere the store gives purchases back by itself.
     if (restorePurchaseObject)
-        restorePurchaseObject->SetActive(engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer);
+        restorePurchaseObject->SetActive(engine::Application::platform() ==
+                                         engine::RuntimePlatform::IPhonePlayer);
 }
 
 void ShopManager::Start() {
@@ -116,7 +110,8 @@ void ShopManager::Set_Mine_Text() {
 
 void ShopManager::OnDestroy() {
     if (engine::Random::Range(0, 3) == 0)
-        if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
+        if (GameManager* manager = GameManager::Inst())
+            manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
     if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
 }
 

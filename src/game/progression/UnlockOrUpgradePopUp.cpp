@@ -7,18 +7,10 @@
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/progression/SelectionItemController.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
-
-template <class Handler>
-void Wire(const engine::Ref<engine::GameObject>& object, UnlockOrUpgradePopUp* popup, Handler handler) {
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.AddListener([self = engine::Ref<UnlockOrUpgradePopUp>(popup), handler] {
-        if (self) (self.Get()->*handler)();
-    });
-}
 
 // Takes `price` when the balance covers it; a balance equal to the price is enough.
 bool Pay(int price) {
@@ -30,10 +22,10 @@ bool Pay(int price) {
 }  // namespace
 
 void UnlockOrUpgradePopUp::Awake() {
-    Wire(unlockBtn, this, &UnlockOrUpgradePopUp::Unlock_Btn_Click);
-    Wire(upgradeBtn, this, &UnlockOrUpgradePopUp::Upgrade_Btn_Click);
-    Wire(adBtn, this, &UnlockOrUpgradePopUp::Ad_Btn_Click);
-    Wire(closeBtn, this, &UnlockOrUpgradePopUp::Close_Popup_Button_Click);
+    Wire_Button(unlockBtn, this, &UnlockOrUpgradePopUp::Unlock_Btn_Click);
+    Wire_Button(upgradeBtn, this, &UnlockOrUpgradePopUp::Upgrade_Btn_Click);
+    Wire_Button(adBtn, this, &UnlockOrUpgradePopUp::Ad_Btn_Click);
+    Wire_Button(closeBtn, this, &UnlockOrUpgradePopUp::Close_Popup_Button_Click);
 }
 
 void UnlockOrUpgradePopUp::Start() {

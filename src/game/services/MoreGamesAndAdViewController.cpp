@@ -7,17 +7,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/services/MoreGameAdManager.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
 void MoreGamesAndAdViewController::Awake() {
     SingletonComponent::Awake();
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<MoreGamesAndAdViewController> self = this;
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->CloseThisPopup();
-        });
+    Wire_Button(closeButton, this, &MoreGamesAndAdViewController::CloseThisPopup);
     if (loaderObj) loaderObj->SetActive(true);
     if (contentObj) contentObj->SetActive(false);
     if (auto* manager = engine::FindObjectOfType<MoreGameAdManager>()) manager->Fetch_If_Due();

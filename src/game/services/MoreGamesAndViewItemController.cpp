@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/services/MoreGameAdManager.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -25,12 +26,7 @@ std::string MoreGamesAndViewItemController::StoreAddress(std::string_view applic
 }
 
 void MoreGamesAndViewItemController::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<MoreGamesAndViewItemController> self = this;
-    if (installButton)
-        installButton->onClick.AddListener([self] {
-            if (self) self->On_Install_Game_BtnClick();
-        });
+    Wire_Button(installButton, this, &MoreGamesAndViewItemController::On_Install_Game_BtnClick);
 }
 
 void MoreGamesAndViewItemController::Start() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -13,16 +14,8 @@ const engine::MethodTable* ExitPopupManager::Methods() const {
 }
 
 void ExitPopupManager::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<ExitPopupManager> self = this;
-    if (yesButton)
-        yesButton->onClick.AddListener([self] {
-            if (self) self->Exit_Yes_Button_Click();
-        });
-    if (noButton)
-        noButton->onClick.AddListener([self] {
-            if (self) self->Exit_No_Button_Click();
-        });
+    Wire_Button(yesButton, this, &ExitPopupManager::Exit_Yes_Button_Click);
+    Wire_Button(noButton, this, &ExitPopupManager::Exit_No_Button_Click);
 }
 
 void ExitPopupManager::Exit_Yes_Button_Click() {

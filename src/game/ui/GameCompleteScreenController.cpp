@@ -9,25 +9,18 @@
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/LevelEndWays.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
 using GDM = GeneralDataManager;
 
 void GameCompleteScreenController::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
     engine::Ref<GameCompleteScreenController> self = this;
-    auto wire = [&self](engine::Button* button, void (GameCompleteScreenController::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(nextButton.Get(), &GameCompleteScreenController::Next_Button);
-    wire(homeButton.Get(), &GameCompleteScreenController::Home_Button);
-    if (doubleRewardButton)
-        wire(doubleRewardButton->GetComponent<engine::Button>(),
-             &GameCompleteScreenController::Double_Reward_Button);
+    Wire_Button(nextButton.Get(), this, &GameCompleteScreenController::Next_Button);
+    Wire_Button(homeButton.Get(), this, &GameCompleteScreenController::Home_Button);
+    Wire_Button(doubleRewardButton, this, &GameCompleteScreenController::Double_Reward_Button);
     RewardReceivers::Register(std::string(kDoubleRewardKey), this, [self] {
         if (self) self->Give_Double_Reward();
     });
@@ -58,21 +51,11 @@ void GameCompleteScreenController::Show_Star_Particle() {
 }
 
 void GameCompleteScreenController::Next_Button() {
-    IAdsService::Current().ShowInterstitialAd(std::string(kInterstitialType), [] {
-        if (GameManager* manager = GameManager::Inst()) manager->Start_Fresh_GamePlay();
-        GameManager::HidePopUp();
-    });
+    Play_Level_After_Interstitial(kInterstitialType);
 }
 
 void GameCompleteScreenController::Home_Button() {
-    IAdsService::Current().ShowInterstitialAd(std::string(kInterstitialType), [] {
-        GameManager* manager = GameManager::Inst();
-        if (!manager) return;
-        manager->Leave_Level([] {
-            if (GameManager* home = GameManager::Inst()) home->Show_Screen(GameManager::Screens::Home);
-            GameManager::HidePopUp();
-        });
-    });
+    Go_Home_After_Interstitial(kInterstitialType);
 }
 
 int GameCompleteScreenController::Double_Amount() const {
@@ -89,12 +72,7 @@ void GameCompleteScreenController::Give_Double_Reward() {
     // A second payout (two videos finishing) must not pay the level twice over.
     if (_rewardDoubled) return;
     _rewardDoubled = true;
-    GameManager* manager = GameManager::Inst();
-    if (!manager) return;
-    const int amount = Double_Amount();
-    GDM::UpdateCoin(amount);
-    manager->MakeToast("+" + std::to_string(amount) + " Coins Added");
-    if (doubleRewardButton) doubleRewardButton->SetActive(false);
+    Pay_Double_Reward(Double_Amount(), doubleRewardButton);
 }
 
 }  // namespace game

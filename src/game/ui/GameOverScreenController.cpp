@@ -9,25 +9,18 @@
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/LevelEndWays.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
 using GDM = GeneralDataManager;
 
 void GameOverScreenController::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
     engine::Ref<GameOverScreenController> self = this;
-    auto wire = [&self](engine::Button* button, void (GameOverScreenController::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(retryButton.Get(), &GameOverScreenController::Retry_Button_Click);
-    wire(homeButton.Get(), &GameOverScreenController::Home_Button);
-    if (doubleRewardButton)
-        wire(doubleRewardButton->GetComponent<engine::Button>(),
-             &GameOverScreenController::Double_Reward_Button);
+    Wire_Button(retryButton.Get(), this, &GameOverScreenController::Retry_Button_Click);
+    Wire_Button(homeButton.Get(), this, &GameOverScreenController::Home_Button);
+    Wire_Button(doubleRewardButton, this, &GameOverScreenController::Double_Reward_Button);
     RewardReceivers::Register(std::string(kDoubleRewardKey), this, [self] {
         if (self) self->Give_Double_Reward();
     });
@@ -51,21 +44,11 @@ void GameOverScreenController::Start() {
 }
 
 void GameOverScreenController::Retry_Button_Click() {
-    IAdsService::Current().ShowInterstitialAd(std::string(kRetryInterstitialType), [] {
-        if (GameManager* manager = GameManager::Inst()) manager->Start_Fresh_GamePlay();
-        GameManager::HidePopUp();
-    });
+    Play_Level_After_Interstitial(kRetryInterstitialType);
 }
 
 void GameOverScreenController::Home_Button() {
-    IAdsService::Current().ShowInterstitialAd(std::string(kHomeInterstitialType), [] {
-        GameManager* manager = GameManager::Inst();
-        if (!manager) return;
-        manager->Leave_Level([] {
-            if (GameManager* home = GameManager::Inst()) home->Show_Screen(GameManager::Screens::Home);
-            GameManager::HidePopUp();
-        });
-    });
+    Go_Home_After_Interstitial(kHomeInterstitialType);
 }
 
 int GameOverScreenController::Double_Amount() const {
@@ -82,12 +65,7 @@ void GameOverScreenController::Give_Double_Reward() {
     // A second payout (two videos finishing) must not pay the coins twice over.
     if (_rewardDoubled) return;
     _rewardDoubled = true;
-    GameManager* manager = GameManager::Inst();
-    if (!manager) return;
-    const int amount = Double_Amount();
-    GDM::UpdateCoin(amount);
-    manager->MakeToast("+" + std::to_string(amount) + " Coins Added");
-    if (doubleRewardButton) doubleRewardButton->SetActive(false);
+    Pay_Double_Reward(Double_Amount(), doubleRewardButton);
 }
 
 }  // namespace game

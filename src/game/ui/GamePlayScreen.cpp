@@ -15,6 +15,7 @@
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -57,18 +58,10 @@ void GamePlayScreen::Awake() {
     if (GamePlayScreen* previous = _instance.Get(); previous && previous->gameObject()->IsMarkedForDestroy())
         _instance = nullptr;
     SingletonComponent::Awake();
-    // Wired on the live copy: listeners made on the template would call the template.
     engine::Ref<GamePlayScreen> self = this;
-    auto wire = [&self](const engine::Ref<engine::GameObject>& object, void (GamePlayScreen::*handler)()) {
-        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(pauseButtonObj, &GamePlayScreen::PauseButton_Click);
-    wire(mineButtonObj, &GamePlayScreen::Set_Mine);
-    wire(skipButtonObj, &GamePlayScreen::Skip_Button);
+    Wire_Button(pauseButtonObj, this, &GamePlayScreen::PauseButton_Click);
+    Wire_Button(mineButtonObj, this, &GamePlayScreen::Set_Mine);
+    Wire_Button(skipButtonObj, this, &GamePlayScreen::Skip_Button);
     Enemy::Add_Kill_Listener(this, [self] {
         if (self) self->On_Enemy_Killed();
     });

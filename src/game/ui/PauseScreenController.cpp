@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/ui/SoundToggles.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -18,19 +19,11 @@ bool Hero_Is_Down() {
 }  // namespace
 
 void PauseScreenController::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<PauseScreenController> self = this;
-    auto wire = [&self](const engine::Ref<engine::Button>& button, void (PauseScreenController::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(musicButton, &PauseScreenController::OnMusicToggleClick);
-    wire(soundButton, &PauseScreenController::OnSoundToggleClicl);
-    wire(homeButton, &PauseScreenController::Home_Button);
-    wire(closeButton, &PauseScreenController::CloseButton);
-    wire(resumeButton, &PauseScreenController::CloseButton);
+    Wire_Button(musicButton, this, &PauseScreenController::OnMusicToggleClick);
+    Wire_Button(soundButton, this, &PauseScreenController::OnSoundToggleClicl);
+    Wire_Button(homeButton, this, &PauseScreenController::Home_Button);
+    Wire_Button(closeButton, this, &PauseScreenController::CloseButton);
+    Wire_Button(resumeButton, this, &PauseScreenController::CloseButton);
 }
 
 void PauseScreenController::Start() {

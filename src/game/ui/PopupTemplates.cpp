@@ -33,43 +33,12 @@ Button* CloseButton(RectTransform* window) {
                       "Sprites/UI/Button/RoundRed", "Sprites/UI/Icon/Close");
 }
 
-// One switch row: icon, caption and a track whose knob sits right when on, left when off.
-struct SwitchRow {
-    Button* button;
-    Image* track;
-    GameObject* onKnob;
-    GameObject* offKnob;
-};
-
-SwitchRow Switch(const char* name, Transform* parent, float y, const char* icon, const char* caption) {
-    RectTransform* row = Node(name, parent, kTop, {0.0f, y}, {720.0f, 150.0f});
-    AddImage(row, "Sprites/UI/Panel/Inner");
-    AddImage(Node("Icon", row->transform(), {0.0f, 0.5f}, {85.0f, 0.0f}, {100.0f, 100.0f}), icon)
-        ->raycastTarget = false;
-    RectTransform* label = Node("Label", row->transform(), {0.0f, 0.5f}, {160.0f, 0.0f}, {300.0f, 100.0f});
-    label->pivot = {0.0f, 0.5f};
-    AddLabel(label, caption, 56, TextAnchor::MiddleLeft, kCream);
-    RectTransform* track = Node("Toggle", row->transform(), {1.0f, 0.5f}, {-140.0f, 0.0f}, {200.0f, 92.0f});
-    SwitchRow result{};
-    result.track = AddImage(track, "Sprites/UI/Toggle/Background");
-    result.button = track->gameObject()->AddComponent<Button>();
-    track->gameObject()->AddComponent<ButtonSound>();
-    RectTransform* on = Node("On", track->transform(), kCentre, {54.0f, 0.0f}, {84.0f, 84.0f});
-    // The track borrows this colour when the switch is on.
-    AddImage(on, "Sprites/UI/Toggle/KnobOn", Color(0.62f, 0.95f, 0.55f, 1.0f))->raycastTarget = false;
-    RectTransform* off = Node("Off", track->transform(), kCentre, {-54.0f, 0.0f}, {84.0f, 84.0f});
-    AddImage(off, "Sprites/UI/Toggle/KnobOff")->raycastTarget = false;
-    result.onKnob = on->gameObject();
-    result.offKnob = off->gameObject();
-    return result;
-}
-
 // A round action button with its caption under it.
 Button* Action(const char* name, Transform* parent, float x, const char* sprite, const char* icon,
                const char* caption) {
     Button* button = IconButton(name, parent, kTop, {x, -630.0f}, 150.0f, sprite, icon);
-    AddLabel(Node("Caption", parent, kTop, {x, -745.0f}, {200.0f, 60.0f}), caption, 36, TextAnchor::MiddleCenter,
-             kCream);
+    AddLabel(Node("Caption", parent, kTop, {x, -745.0f}, {200.0f, 60.0f}), caption, 36,
+             TextAnchor::MiddleCenter, kCream);
     return button;
 }
 
@@ -120,12 +89,14 @@ void RegisterSettingPopupTemplate(const std::string& path, const GameLinks& link
         auto* manager = root.AddComponent<SettingPopupManager>();
         manager->links = links;
         manager->closeButton = CloseButton(window);
-        const SwitchRow music = Switch("Music", window->transform(), -250.0f, "Sprites/UI/Icon/Music", "MUSIC");
+        const SwitchRow music =
+            Switch("Music", window->transform(), -250.0f, "Sprites/UI/Icon/Music", "MUSIC");
         manager->musicButton = music.button;
         manager->musicToggleBg = music.track;
         manager->musicOnTogglePoint = music.onKnob;
         manager->musicOffTogglePoint = music.offKnob;
-        const SwitchRow sound = Switch("Sound", window->transform(), -420.0f, "Sprites/UI/Icon/Sound", "SOUND");
+        const SwitchRow sound =
+            Switch("Sound", window->transform(), -420.0f, "Sprites/UI/Icon/Sound", "SOUND");
         manager->soundButton = sound.button;
         manager->soundToggleBg = sound.track;
         manager->soundOnTogglePoint = sound.onKnob;

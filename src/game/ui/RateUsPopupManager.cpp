@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -13,16 +14,8 @@ const engine::MethodTable* RateUsPopupManager::Methods() const {
 }
 
 void RateUsPopupManager::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<RateUsPopupManager> self = this;
-    if (rateButton)
-        rateButton->onClick.AddListener([self] {
-            if (self) self->Rate_Us_Button_Click();
-        });
-    if (closeButton)
-        closeButton->onClick.AddListener([self] {
-            if (self) self->Close_Popup_Click();
-        });
+    Wire_Button(rateButton, this, &RateUsPopupManager::Rate_Us_Button_Click);
+    Wire_Button(closeButton, this, &RateUsPopupManager::Close_Popup_Click);
 }
 
 void RateUsPopupManager::Rate_Us_Button_Click() {

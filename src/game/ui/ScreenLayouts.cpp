@@ -5,6 +5,7 @@
 #include "game/ui/LoadingRotate.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 
@@ -33,13 +34,6 @@ Text* Badge(const char* name, Transform* parent, Vector2 anchor, Vector2 positio
         Node("Value", badgeRect->transform(), {0.0f, 0.5f}, {80.0f, 2.0f}, {10.0f, 90.0f});
     textRect->pivot = {0.0f, 0.5f};
     return AddLabel(textRect, "0", 52, TextAnchor::MiddleLeft);
-}
-
-template <class Handler>
-void OnClick(Button* button, HomeScreen* home, Handler handler) {
-    button->onClick.AddListener([self = Ref<HomeScreen>(home), handler] {
-        if (self) (self.Get()->*handler)();
-    });
 }
 
 }  // namespace
@@ -100,22 +94,22 @@ HomeScreen* BuildHomeScreen(Transform* parent) {
     AddImage(Node("Logo", at, kTop, {0.0f, -330.0f}, {760.0f, 254.0f}), "Sprites/UI/Launch/Logo")
         ->preserveAspect = true;
 
-    OnClick(IconButton("DailyRewardButton", at, kTopLeft, {120.0f, -560.0f}, 170.0f,
-                       "Sprites/UI/Button/RoundGreen", "Sprites/UI/Icon/Gift"),
-            home, &HomeScreen::DailyReward_Button_Click);
+    Wire_Button(IconButton("DailyRewardButton", at, kTopLeft, {120.0f, -560.0f}, 170.0f,
+                           "Sprites/UI/Button/RoundGreen", "Sprites/UI/Icon/Gift"),
+                home, &HomeScreen::DailyReward_Button_Click);
     Button* hotPack = IconButton("HotPackButton", at, kTopLeft, {120.0f, -760.0f}, 170.0f,
                                  "Sprites/UI/Button/RoundOrange", "Sprites/UI/Icon/Fire");
-    OnClick(hotPack, home, &HomeScreen::HotPackButton);
+    Wire_Button(hotPack, home, &HomeScreen::HotPackButton);
     home->hotPackButton = hotPack->gameObject();
-    OnClick(IconButton("SettingButton", at, kTopRight, {-120.0f, -560.0f}, 170.0f,
-                       "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Gear"),
-            home, &HomeScreen::Setting_Button_Click);
-    OnClick(IconButton("ShopButton", at, kTopRight, {-120.0f, -760.0f}, 170.0f,
-                       "Sprites/UI/Button/RoundYellow", "Sprites/UI/Icon/Cart"),
-            home, &HomeScreen::Shop_Button_Click);
+    Wire_Button(IconButton("SettingButton", at, kTopRight, {-120.0f, -560.0f}, 170.0f,
+                           "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Gear"),
+                home, &HomeScreen::Setting_Button_Click);
+    Wire_Button(IconButton("ShopButton", at, kTopRight, {-120.0f, -760.0f}, 170.0f,
+                           "Sprites/UI/Button/RoundYellow", "Sprites/UI/Icon/Cart"),
+                home, &HomeScreen::Shop_Button_Click);
     Button* moreGames = IconButton("MoreGameButton", at, kTopRight, {-120.0f, -960.0f}, 170.0f,
                                    "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/MoreGames");
-    OnClick(moreGames, home, &HomeScreen::Show_MoreGameScreen);
+    Wire_Button(moreGames, home, &HomeScreen::Show_MoreGameScreen);
     home->moreGameBtn = moreGames->gameObject();
 
     RectTransform* stage = Node("HeroStage", at, kCentre, {0.0f, 40.0f}, {560.0f, 560.0f});
@@ -127,12 +121,12 @@ HomeScreen* BuildHomeScreen(Transform* parent) {
 
     Button* heroes = TextButton("PlayerSelectButton", at, kCentre, {0.0f, -370.0f}, {560.0f, 190.0f},
                                 "Sprites/UI/Button/Blue", "", 38);
-    OnClick(heroes, home, &HomeScreen::PlayerSelect_Button);
+    Wire_Button(heroes, home, &HomeScreen::PlayerSelect_Button);
     home->playerText = heroes->gameObject()->GetComponentInChildren<Text>(true);
 
     Button* play = TextButton("PlayButton", at, kBottom, {0.0f, 330.0f}, {800.0f, 250.0f},
                               "Sprites/UI/Button/Green", "", 76);
-    OnClick(play, home, &HomeScreen::Play_Button);
+    Wire_Button(play, home, &HomeScreen::Play_Button);
     home->playText = play->gameObject()->GetComponentInChildren<Text>(true);
     return home;
 }

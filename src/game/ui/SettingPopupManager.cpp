@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/web/WebRequest.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
@@ -9,6 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/ui/Clipboard.h"
 #include "game/ui/SoundToggles.h"
+#include "game/ui/WireButton.h"
 
 namespace game {
 namespace {
@@ -31,21 +33,13 @@ const engine::MethodTable* SettingPopupManager::Methods() const {
 }
 
 void SettingPopupManager::Awake() {
-    // Wired on the live copy: listeners made on the template would call the template.
-    engine::Ref<SettingPopupManager> self = this;
-    auto wire = [&self](const engine::Ref<engine::Button>& button, void (SettingPopupManager::*handler)()) {
-        if (button)
-            button->onClick.AddListener([self, handler] {
-                if (self) (self.Get()->*handler)();
-            });
-    };
-    wire(musicButton, &SettingPopupManager::OnMusicToggleClick);
-    wire(soundButton, &SettingPopupManager::OnSoundToggleClicl);
-    wire(rateButton, &SettingPopupManager::Rate_Us_Button_Click);
-    wire(contactButton, &SettingPopupManager::Contact_Button_Click);
-    wire(shareButton, &SettingPopupManager::Share_Button_Click);
-    wire(privacyButton, &SettingPopupManager::Privacy_Policy_Button_Click);
-    wire(closeButton, &SettingPopupManager::Close_Popup_Button_Click);
+    Wire_Button(musicButton, this, &SettingPopupManager::OnMusicToggleClick);
+    Wire_Button(soundButton, this, &SettingPopupManager::OnSoundToggleClicl);
+    Wire_Button(rateButton, this, &SettingPopupManager::Rate_Us_Button_Click);
+    Wire_Button(contactButton, this, &SettingPopupManager::Contact_Button_Click);
+    Wire_Button(shareButton, this, &SettingPopupManager::Share_Button_Click);
+    Wire_Button(privacyButton, this, &SettingPopupManager::Privacy_Policy_Button_Click);
+    Wire_Button(closeButton, this, &SettingPopupManager::Close_Popup_Button_Click);
 }
 
 void SettingPopupManager::Start() {
@@ -59,7 +53,8 @@ void SettingPopupManager::OnDestroy() {
 }
 
 void SettingPopupManager::Refresh_Toggles() {
-    ShowToggle(musicToggleBg.Get(), musicOnTogglePoint.Get(), musicOffTogglePoint.Get(), SoundManager::IsMusicOn());
+    ShowToggle(musicToggleBg.Get(), musicOnTogglePoint.Get(), musicOffTogglePoint.Get(),
+               SoundManager::IsMusicOn());
     ShowToggle(soundToggleBg.Get(), soundOnTogglePoint.Get(), sdoundOffTogglePoint.Get(),
                SoundManager::IsSoundEffectsOn());
 }
@@ -79,23 +74,9 @@ void SettingPopupManager::Rate_Us_Button_Click() {
 }
 
 std::string SettingPopupManager::EscapeURL(std::string_view text) {
-    // Form escaping would turn spaces into "+", which mail programs keep as a plus sign.
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
-                                byte == '~';
-        if (unreserved) {
-            escaped += c;
-        } else {
-            escaped += '%';
-            escaped += kHex[byte >> 4];
-            escaped += kHex[byte & 0x0F];
-        }
-    }
-    return escaped;
+    // Form escaping would turn spaces into "+", which mail programs keep as a plus sign; the
+    // web layer's escaping leaves only unreserved characters, spaces as "%20".
+    return engine::WebRequest::EscapeURL(text);
 }
 
 std::string SettingPopupManager::SupportMailLink() const {

@@ -80,4 +80,27 @@ Button* IconButton(std::string name, Transform* parent, Vector2 anchor, Vector2 
     return button;
 }
 
+SwitchRow Switch(const char* name, Transform* parent, float y, const char* icon, const char* caption) {
+    RectTransform* row = Node(name, parent, kTop, {0.0f, y}, {720.0f, 150.0f});
+    AddImage(row, "Sprites/UI/Panel/Inner");
+    AddImage(Node("Icon", row->transform(), {0.0f, 0.5f}, {85.0f, 0.0f}, {100.0f, 100.0f}), icon)
+        ->raycastTarget = false;
+    RectTransform* label = Node("Label", row->transform(), {0.0f, 0.5f}, {160.0f, 0.0f}, {300.0f, 100.0f});
+    label->pivot = {0.0f, 0.5f};
+    AddLabel(label, caption, 56, TextAnchor::MiddleLeft, kCream);
+    RectTransform* track = Node("Toggle", row->transform(), {1.0f, 0.5f}, {-140.0f, 0.0f}, {200.0f, 92.0f});
+    SwitchRow result{};
+    result.track = AddImage(track, "Sprites/UI/Toggle/Background");
+    result.button = track->gameObject()->AddComponent<Button>();
+    track->gameObject()->AddComponent<ButtonSound>();
+    RectTransform* on = Node("On", track->transform(), kCentre, {54.0f, 0.0f}, {84.0f, 84.0f});
+    // The track borrows this colour when the switch is on.
+    AddImage(on, "Sprites/UI/Toggle/KnobOn", Color(0.62f, 0.95f, 0.55f, 1.0f))->raycastTarget = false;
+    RectTransform* off = Node("Off", track->transform(), kCentre, {-54.0f, 0.0f}, {84.0f, 84.0f});
+    AddImage(off, "Sprites/UI/Toggle/KnobOff")->raycastTarget = false;
+    result.onKnob = on->gameObject();
+    result.offKnob = off->gameObject();
+    return result;
+}
+
 }  // namespace game::uikit

@@ -52,4 +52,14 @@ engine::Button* IconButton(std::string name, engine::Transform* parent, engine::
                            engine::Vector2 position, float diameter, std::string_view sprite,
                            std::string_view icon);
 
+// One switch row: icon, caption and a track whose knob sits right when on, left when off.
+struct SwitchRow {
+    engine::Button* button;
+    engine::Image* track;
+    engine::GameObject* onKnob;
+    engine::GameObject* offKnob;
+};
+// The row pinned at the top of `parent`, `y` below it; its track clicks like every button.
+SwitchRow Switch(const char* name, engine::Transform* parent, float y, const char* icon, const char* caption);
+
 }  // namespace game::uikit

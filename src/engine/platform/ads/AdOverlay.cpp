@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/OverlayElements.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,21 +16,8 @@
 namespace engine {
 namespace {
 
-RectTransform* Element(const char* name, Transform* parent, const Vector2& anchor, const Vector2& position,
-                       const Vector2& size) {
-    auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-Image* SlicedImage(RectTransform* rect, const char* sprite) {
-    auto* image = rect->gameObject()->AddComponent<Image>();
-    image->sprite = Sprites::Load(sprite);
-    image->type = Image::Type::Sliced;
-    return image;
-}
+using overlay::Element;
+using overlay::SlicedImage;
 
 Text* Label(Transform* parent, const char* name, float y, float height, const std::string& text, int size,
             const Color& color) {

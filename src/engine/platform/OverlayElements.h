@@ -1,0 +1,28 @@
+#pragma once
+// Builders shared by the platform's stand-in overlays (test ads, the payment sheet), which
+// draw their own small UI over the game's.
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::overlay {
+
+// An element pinned at `anchor` of its parent, its centre `position` away from it.
+inline RectTransform* Element(const char* name, Transform* parent, const Vector2& anchor,
+                              const Vector2& position, const Vector2& size) {
+    auto* rect = GameObject::Create(name, parent)->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+inline Image* SlicedImage(RectTransform* rect, const char* sprite) {
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->sprite = Sprites::Load(sprite);
+    image->type = Image::Type::Sliced;
+    return image;
+}
+
+}  // namespace engine::overlay
