@@ -37,7 +37,8 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Health_Bar_For(const char* path, engine::Transform* character, engine::Ref<engine::SpriteRenderer>& bar) {
+GameObject* Health_Bar_For(const char* path, engine::Transform* character,
+                           engine::Ref<engine::SpriteRenderer>& bar) {
     const GameObject* prototype = engine::Resources::Load(path);
     if (!prototype) return nullptr;
     GameObject* copy = engine::Instantiate(prototype, character->position(), engine::math::Identity());
@@ -122,8 +123,9 @@ void Arena::Place_Hero() {
             follow->RemoveAllCameraTargets();
             follow->AddCameraTarget(hero->transform());
         }
-    engine::Log::Info("arena: level ", levelNumber, ", hero ", game::GeneralDataManager::CurrentGameData.currentPlayerName,
-                      " with ", game::GeneralDataManager::CurrentGameData.currentGunName);
+    engine::Log::Info("arena: level ", levelNumber, ", hero ",
+                      game::GeneralDataManager::CurrentGameData.currentPlayerName, " with ",
+                      game::GeneralDataManager::CurrentGameData.currentGunName);
 }
 
 namespace {
@@ -150,13 +152,16 @@ void Arena::Place_Enemies() {
         if (!info) continue;
         const GameObject* prototype = engine::Resources::Load(Template_For(info->enemyName));
         if (!prototype) continue;
-        GameObject* enemyObject = engine::Instantiate(prototype, points[i], engine::math::Identity(), container->transform());
+        GameObject* enemyObject =
+            engine::Instantiate(prototype, points[i], engine::math::Identity(), container->transform());
         auto* enemy = enemyObject->GetComponent<game::Enemy>();
         if (!enemy) continue;
         enemy->enemyInfo = info;
         if (auto* gun = enemyObject->GetComponent<game::GunController>(); gun && !info->guns.empty())
-            if (auto record = game::TuningRecords::Gun(info->guns[i % info->guns.size()])) gun->gunInventoryItem = record->item;
-        Health_Bar_For(game::CombatTemplates::kEnemyHealthBarPath, enemyObject->transform(), enemy->healthBar);
+            if (auto record = game::TuningRecords::Gun(info->guns[i % info->guns.size()]))
+                gun->gunInventoryItem = record->item;
+        Health_Bar_For(game::CombatTemplates::kEnemyHealthBarPath, enemyObject->transform(),
+                       enemy->healthBar);
     }
 }
 

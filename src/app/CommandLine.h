@@ -23,9 +23,9 @@ struct Options {
     std::optional<std::string> screenshotFile;
     double screenshotAt = 0.0;  // seconds of game time
     std::optional<std::string> scriptFile;
-    bool demo = false;                        // the engine demo room instead of the game
-    std::optional<std::string> now;           // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
-    std::optional<std::string> eventsFile;    // JSON line per game event; "-" is standard output
+    bool demo = false;                      // the engine demo room instead of the game
+    std::optional<std::string> now;         // "YYYY-MM-DD HH:MM:SS": the game's clock starts there
+    std::optional<std::string> eventsFile;  // JSON line per game event; "-" is standard output
     bool debugOverlay = false;
     std::optional<int> mapChoice;  // print what this level number plays, then exit
     std::optional<int> viewLevel;  // show the built level of this level number

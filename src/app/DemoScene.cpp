@@ -130,7 +130,8 @@ class DemoPictureSwap : public ComponentOf<DemoPictureSwap> {
     void LateUpdate() override {
         SpriteRenderer* renderer = target.Get();
         if (!renderer || !renderer->sprite) return;
-        if (auto it = pictures_.find(renderer->sprite->name); it != pictures_.end()) renderer->sprite = it->second;
+        if (auto it = pictures_.find(renderer->sprite->name); it != pictures_.end())
+            renderer->sprite = it->second;
     }
 
   private:
@@ -159,10 +160,13 @@ Character BuildCharacter(const char* name, const std::string& folder, bool bigGu
     AddPart("LeftLeg", legs->transform(), {-0.62f, -0.1f}, leg, kLegOrder);
     AddPart("RightLeg", legs->transform(), {0.62f, -0.1f}, leg, kLegOrder);
     const std::string sheet = bigGun ? "LG_Aim" : "SG_Aim";
-    SpriteRenderer* body = AddPart("UpperBody", picture->transform(), {0.0f, 0.0f},
-                                   Sprites::Load("Sprites/" + folder + "/" + sheet + "/" + sheet), kBodyOrder);
-    SpriteRenderer* gun = AddPart("Gun", picture->transform(), {0.0f, 1.0f}, Sprites::Load(gunPicture), kGunOrder);
-    AddPart("Head", picture->transform(), {0.0f, 0.0f}, Sprites::Load("Sprites/" + folder + "/Head"), kHeadOrder);
+    SpriteRenderer* body =
+        AddPart("UpperBody", picture->transform(), {0.0f, 0.0f},
+                Sprites::Load("Sprites/" + folder + "/" + sheet + "/" + sheet), kBodyOrder);
+    SpriteRenderer* gun =
+        AddPart("Gun", picture->transform(), {0.0f, 1.0f}, Sprites::Load(gunPicture), kGunOrder);
+    AddPart("Head", picture->transform(), {0.0f, 0.0f}, Sprites::Load("Sprites/" + folder + "/Head"),
+            kHeadOrder);
 
     auto* animator = picture->AddComponent<Animator>();
     animator->SetController(
@@ -335,7 +339,8 @@ class DemoPopup : public ComponentOf<DemoPopup> {
     void Disable_This_Object() { gameObject()->SetActive(false); }
 
     const MethodTable* Methods() const override {
-        static const MethodTable table = MethodTable().Add("Disable_This_Object", &DemoPopup::Disable_This_Object);
+        static const MethodTable table =
+            MethodTable().Add("Disable_This_Object", &DemoPopup::Disable_This_Object);
         return &table;
     }
 
@@ -429,7 +434,8 @@ void BuildCharacters() {
 
     // The guard holds a bow: the bow's own animator sits on its picture, 0.95 along the gun
     // from the grip (the left hand), and draws on every shot.
-    Character guard = BuildCharacter("Guard", "Enemy/Guardian", true, "Sprites/Gun/Bow/BowDefault", CellCentre(5, 5));
+    Character guard =
+        BuildCharacter("Guard", "Enemy/Guardian", true, "Sprites/Gun/Bow/BowDefault", CellCentre(5, 5));
     guard.root->tag = "Enemy";
     auto* bowPicture = guard.gun->GetComponent<SpriteRenderer>();
     GameObject* bowObject = GameObject::Create("Bow", guard.gun);
@@ -456,7 +462,8 @@ void BuildCharacters() {
     sweep->nearCone = nearCone;
     sweep->farBand = farBand;
 
-    Character patrol = BuildCharacter("Patrol", "Enemy/RE-Rizez", false, "Sprites/Gun/SMG1", CellCentre(6, 9));
+    Character patrol =
+        BuildCharacter("Patrol", "Enemy/RE-Rizez", false, "Sprites/Gun/SMG1", CellCentre(6, 9));
     patrol.root->tag = "Enemy";
     auto* agent = patrol.root->AddComponent<NavMeshAgent>();
     agent->SetSpeed(3.5f);
@@ -473,13 +480,15 @@ void BuildVehicle() {
     root->tag = "Enemy";
     const Vector3 start = CellCentre(1, 1);
     root->transform()->SetPosition(start);
-    auto* shadow = AddSprite("Shadow", root->transform(), start + Vector3(0.25f, -0.5f, -0.25f),
-                             SpriteOr("Sprites/Effects/CharacterShadow", {0, 0, 0, 0.35f}, 5.0f), kShadowOrder);
+    auto* shadow =
+        AddSprite("Shadow", root->transform(), start + Vector3(0.25f, -0.5f, -0.25f),
+                  SpriteOr("Sprites/Effects/CharacterShadow", {0, 0, 0, 0.35f}, 5.0f), kShadowOrder);
     shadow->transform()->SetLocalScale(Vector3(1.15f));
     GameObject* picture = GameObject::Create("Sprite", root->transform());
     picture->transform()->SetLocalEulerAngles(kFlat);
     const std::string sheet = "Sprites/RobotVehicle/RobotVehicle2";
-    SpriteRenderer* wheel = AddPart("Wheel", picture->transform(), {0, 0}, Sprites::Load(sheet + "/Wheel1"), kLegOrder);
+    SpriteRenderer* wheel =
+        AddPart("Wheel", picture->transform(), {0, 0}, Sprites::Load(sheet + "/Wheel1"), kLegOrder);
     AddPart("Body", picture->transform(), {0, 0}, Sprites::Load(sheet + "/Body"), kBodyOrder);
     auto* animator = picture->AddComponent<Animator>();
     animator->SetController(AnimatorController::Load("Animations/RobotVehicle/RobotVehicle"));
@@ -510,7 +519,8 @@ Text* Label(Transform* parent, const Vector2& at, const Vector2& size, std::stri
     return label;
 }
 
-Button* MakeButton(const char* name, Transform* parent, const Vector2& at, const char* picture, const char* caption) {
+Button* MakeButton(const char* name, Transform* parent, const Vector2& at, const char* picture,
+                   const char* caption) {
     RectTransform* rect = UiBox(name, parent, at, {340.0f, 150.0f});
     auto* image = rect->gameObject()->AddComponent<Image>();
     image->sprite = Sprites::Load(picture);
@@ -575,8 +585,10 @@ void BuildPopup() {
     auto* fade = root->gameObject()->AddComponent<Animator>();
     fade->SetController(AnimatorController::Load("Animations/Popup/Popup"));
 
-    Button* play = MakeButton("PlayButton", panel->transform(), {-200.0f, -270.0f}, "Sprites/UI/Button/Green", "Play");
-    Button* close = MakeButton("CloseButton", panel->transform(), {200.0f, -270.0f}, "Sprites/UI/Button/Red", "Close");
+    Button* play =
+        MakeButton("PlayButton", panel->transform(), {-200.0f, -270.0f}, "Sprites/UI/Button/Green", "Play");
+    Button* close =
+        MakeButton("CloseButton", panel->transform(), {200.0f, -270.0f}, "Sprites/UI/Button/Red", "Close");
     auto mission = std::make_shared<int>(1);
     play->onClick.AddListener([click, title, coins, mission] {
         click->Play();

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "DemoScene.h"
 #include "Arena.h"
 #include "Autoplay.h"
+#include "CommandLine.h"
+#include "DemoScene.h"
 #include "LevelViewer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -44,12 +44,12 @@
 #include "engine/render/SoftwareWindowDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
-#include "game/ui/Clipboard.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
 #include "game/level/MapChoiceText.h"
 #include "game/level/MapDecider.h"
+#include "game/ui/Clipboard.h"
 
 namespace {
 
@@ -57,9 +57,10 @@ namespace {
 // slower, so the fallback paths see a network that behaves differently.
 void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
     auto settingsFor = [&](std::uint32_t seed) {
-        engine::LocalAdSettings settings = options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
-                                           : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
-                                                                                : engine::LocalAdSettings::AlwaysFill();
+        engine::LocalAdSettings settings =
+            options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
+            : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
+                                                 : engine::LocalAdSettings::AlwaysFill();
         settings.seed = seed;
         return settings;
     };
@@ -74,23 +75,29 @@ void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
 // The desktop's local purchase store, answering as --store says, with the listings a store
 // console would hold. The account it keeps lives in a file beside the saved game.
 void InstallLocalStore(engine::Scene& scene, const app::Options& options, engine::KeyValueStore& install) {
-    engine::LocalStoreSettings settings = options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
-                                          : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
-                                          : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
-                                                                                    : engine::LocalStoreSettings{};
+    engine::LocalStoreSettings settings =
+        options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
+        : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
+        : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
+                                                  : engine::LocalStoreSettings{};
     if (const auto listings = engine::Resources::LoadText("Config/StoreListings"))
         settings.listings = engine::LocalStoreSettings::ParseListings(listings->text);
-    const auto account = engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
+    const auto account =
+        engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
     scene.GetOrAddSystem<engine::LocalPurchaseStore>(scene, install, account, std::move(settings));
 }
 
 volatile std::sig_atomic_t terminationSignal = 0;
 
-void OnTerminationSignal(int signal) { terminationSignal = signal; }
+void OnTerminationSignal(int signal) {
+    terminationSignal = signal;
+}
 
 // The game's own quit (the exit popup) or SIGTERM/SIGINT: both end the loop so the quit
 // handlers run and the save reaches the store.
-bool QuitWanted() { return engine::Application::IsQuitRequested() || terminationSignal != 0; }
+bool QuitWanted() {
+    return engine::Application::IsQuitRequested() || terminationSignal != 0;
+}
 
 void BuildScene(const app::Options& options) {
     if (options.viewLevel)
@@ -242,8 +249,8 @@ struct WindowDevice {
 // The GPU when the system has one; otherwise our own rasterizer onto the window's surface,
 // which draws rotated sprites far faster than SDL's software renderer.
 WindowDevice OpenWindowDevice(SDL_Window* window) {
-    if (auto accelerated = engine::SdlRenderDevice::ForWindow(window, engine::SdlRenderDevice::Kind::Accelerated,
-                                                              true, /*softwareFallback=*/false)) {
+    if (auto accelerated = engine::SdlRenderDevice::ForWindow(
+            window, engine::SdlRenderDevice::Kind::Accelerated, true, /*softwareFallback=*/false)) {
         engine::Log::Info("drawing with the ", accelerated->rendererName(), " renderer");
         return {std::move(accelerated), true};
     }
@@ -345,7 +352,8 @@ int main(int argc, char** argv) {
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::UiAnimationBindings::RegisterPresentationBindings();
     // Sharing on the desktop puts the text on the clipboard.
-    game::Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    game::Clipboard::SetWriter(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
     // Downloaded files (the more-games icons) live next to the save.
     engine::DownloadCache::SetDataDirectory(engine::KeyValueStore::ResolveDataDir(options.dataDir));

@@ -12,14 +12,14 @@
 #include "game/core/SoundManager.h"
 #include "game/level/CameraRoomController.h"
 #include "game/level/LevelLoaderSetup.h"
-#include "game/progression/GiftPopupTemplate.h"
-#include "game/services/AdLoaderPanel.h"
-#include "game/services/AdsManager.h"
 #include "game/progression/DailyRewardButtonState.h"
 #include "game/progression/DailyRewardPopupTemplate.h"
+#include "game/progression/GiftPopupTemplate.h"
 #include "game/progression/IAPManager.h"
-#include "game/progression/ShopPopupTemplates.h"
 #include "game/progression/SelectionTemplates.h"
+#include "game/progression/ShopPopupTemplates.h"
+#include "game/services/AdLoaderPanel.h"
+#include "game/services/AdsManager.h"
 #include "game/services/MoreGameAdManager.h"
 #include "game/services/MoreGamesPopupTemplate.h"
 #include "game/services/NotificationManager.h"
@@ -49,8 +49,8 @@ void GameScene::Build() {
     GameObject::Create("MoreGameAdManager")->AddComponent<MoreGameAdManager>();
     // Ad removal is looked for from the seventh identifier on; the catalogue lists the same order.
     GameObject::Create("IAPManager")->AddComponent<IAPManager>()->productIDs = {
-        "zandrel.coins.pile", "zandrel.coins.bag",   "zandrel.coins.chest", "zandrel.mines.box",
-        "zandrel.mines.crate", "zandrel.hotpack", "zandrel.removeads"};
+        "zandrel.coins.pile",  "zandrel.coins.bag", "zandrel.coins.chest", "zandrel.mines.box",
+        "zandrel.mines.crate", "zandrel.hotpack",   "zandrel.removeads"};
     AdsManager::Build_Ad_Managers(AdsManager::kUnitIdsPath);
 
     auto* sounds = GameObject::Create("SoundManager")->AddComponent<SoundManager>();
@@ -96,12 +96,14 @@ void GameScene::Build() {
     manager->noClickPanel = noClick;
     if (Transform* dailyButton = home->transform()->Find("DailyRewardButton"))
         manager->dailyRewardButtonObj = dailyButton->gameObject();
-    if (GameObject* dailyButton = manager->dailyRewardButtonObj.Get()) DailyRewardButtonState::Attach(*dailyButton);
+    if (GameObject* dailyButton = manager->dailyRewardButtonObj.Get())
+        DailyRewardButtonState::Attach(*dailyButton);
     RegisterToastTemplate(manager->toastPrefab);
     RegisterExitPopupTemplate(manager->exitPopUpPrefab);
     RegisterSettingPopupTemplate(manager->settingPopUpPrefab, content.links);
     RegisterRateUsPopupTemplate(manager->rateUsPopUpPrefab);
-    RegisterSelectionScreenTemplate(manager->selectionScreenPrefab, content.allPlayerData, content.allGunData);
+    RegisterSelectionScreenTemplate(manager->selectionScreenPrefab, content.allPlayerData,
+                                    content.allGunData);
     RegisterUnlockItemPopupTemplate(manager->unlockItemPopup, content.allPlayerData, content.allGunData);
     RegisterDailyRewardPopupTemplate(manager->dailyRewardPopUpPrefab, content.dailyRewardItemDatas);
     RegisterLevelCompletePopupTemplate(manager->levelCompleteScreenPrefab);

@@ -26,9 +26,8 @@ TEST(CommandLine, RejectsBadInput) {
 }
 
 TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
-    const auto r = ParseCommandLine(
-        {"--screenshot", "/tmp/shot.png", "--at", "2.5", "--script", "play.txt", "--window", "720x1280",
-         "--debug-overlay"});
+    const auto r = ParseCommandLine({"--screenshot", "/tmp/shot.png", "--at", "2.5", "--script", "play.txt",
+                                     "--window", "720x1280", "--debug-overlay"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.debugOverlay);
     EXPECT_EQ(r.options.screenshotFile, "/tmp/shot.png");
@@ -89,7 +88,8 @@ TEST(CommandLine, ReadsArenaFlag) {
 }
 
 TEST(CommandLine, ReadsServiceFlags) {
-    const auto r = ParseCommandLine({"--ads", "flaky", "--offline", "--list-notifications", "--block-notifications"});
+    const auto r =
+        ParseCommandLine({"--ads", "flaky", "--offline", "--list-notifications", "--block-notifications"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.ads, app::AdsMode::Flaky);
     EXPECT_TRUE(r.options.offline);
@@ -103,7 +103,8 @@ TEST(CommandLine, ReadsServiceFlags) {
     EXPECT_FALSE(defaults.options.listNotifications);
     EXPECT_FALSE(defaults.options.blockNotifications);
 
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--ads"}, {"--ads", "sometimes"}})
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--ads"}, {"--ads", "sometimes"}})
         EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
 }
 
@@ -116,6 +117,7 @@ TEST(CommandLine, ReadsTheStoreMode) {
         EXPECT_EQ(r.options.store, mode) << text;
     }
     EXPECT_EQ(ParseCommandLine({}).options.store, app::StoreMode::Normal);
-    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"--store"}, {"--store", "free"}})
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--store"}, {"--store", "free"}})
         EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
 }

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Band> bands{{1, 2}, {3, 5}, {6, 10}};
-    for (int first = 11; first <= kLastLevel; first += 10) bands.push_back({first, first + 9});
+    for (int first = 11; first <= kLastLevel; first += 10)
+        bands.push_back({first, first + 9});
 
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const Band& band : bands) {

@@ -55,18 +55,26 @@ bool ReadUntil(int socket, std::string& buffer, Done&& done) {
 
 std::string StatusText(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 413: return "Payload Too Large";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 413:
+            return "Payload Too Large";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 
 HttpServer::HttpServer(Handler handler) : handler_(std::move(handler)) {}
 
-HttpServer::~HttpServer() { Stop(); }
+HttpServer::~HttpServer() {
+    Stop();
+}
 
 bool HttpServer::Start(std::uint16_t port) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -108,7 +116,8 @@ void HttpServer::Stop() {
         std::lock_guard lock(mutex_);
         connections.swap(connections_);
     }
-    for (std::thread& connection : connections) connection.join();
+    for (std::thread& connection : connections)
+        connection.join();
     ::close(listener_);
     listener_ = -1;
 }
@@ -159,7 +168,8 @@ void HttpServer::Serve(int connection) {
         lineEnd = buffer.find("\r\n", lineStart);
         const std::string line = buffer.substr(lineStart, lineEnd - lineStart);
         const auto colon = line.find(':');
-        if (colon != std::string::npos) request.headers[Lower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
+        if (colon != std::string::npos)
+            request.headers[Lower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
     }
     std::size_t bodyLength = 0;
     if (const auto it = request.headers.find("content-length"); valid && it != request.headers.end()) {

@@ -17,8 +17,8 @@ namespace promo {
 
 struct HttpRequest {
     std::string method;
-    std::string path;   // without the query
-    std::string query;  // after "?", empty when none
+    std::string path;                            // without the query
+    std::string query;                           // after "?", empty when none
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
 };

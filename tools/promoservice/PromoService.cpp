@@ -17,7 +17,8 @@ std::string FormDecode(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             decoded += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+                   HexDigit(text[i + 2]) >= 0) {
             decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {
@@ -45,16 +46,25 @@ std::optional<std::string> FormField(const std::string& body, const std::string&
 
 PromoService::PromoService(PromoOptions options)
     : options_(std::move(options)), server_([this](const HttpRequest& request) { return Answer(request); }) {
-    for (const PromoGame& game : Catalogue()) icons_[game.icon] = IconPng(game, options_.iconPx);
+    for (const PromoGame& game : Catalogue())
+        icons_[game.icon] = IconPng(game, options_.iconPx);
 }
 
-PromoService::~PromoService() { Stop(); }
+PromoService::~PromoService() {
+    Stop();
+}
 
-bool PromoService::Start(std::uint16_t port) { return server_.Start(port); }
+bool PromoService::Start(std::uint16_t port) {
+    return server_.Start(port);
+}
 
-void PromoService::Stop() { server_.Stop(); }
+void PromoService::Stop() {
+    server_.Stop();
+}
 
-std::string PromoService::address() const { return "http://127.0.0.1:" + std::to_string(port()); }
+std::string PromoService::address() const {
+    return "http://127.0.0.1:" + std::to_string(port());
+}
 
 std::vector<SeenRequest> PromoService::requests() const {
     std::lock_guard lock(mutex_);
@@ -74,7 +84,8 @@ HttpResponse PromoService::Answer(const HttpRequest& request) {
         std::lock_guard lock(mutex_);
         seen_.push_back({request.method, request.path, request.body});
     }
-    if (options_.delaySeconds > 0.0 && !server_.Pause(options_.delaySeconds)) return {503, "text/plain", "stopping"};
+    if (options_.delaySeconds > 0.0 && !server_.Pause(options_.delaySeconds))
+        return {503, "text/plain", "stopping"};
     if (request.path == kListPath) {
         if (request.method != "POST") return {400, "text/plain", "POST the form field appId"};
         return ListAnswerFor(request);
@@ -96,17 +107,22 @@ HttpResponse PromoService::ListAnswerFor(const HttpRequest& request) const {
         return {200, "application/json", body};
     }
     switch (options_.list) {
-        case PromoOptions::List::BadJson: return {200, "text/html", "<html><body>Service moved</body></html>"};
-        case PromoOptions::List::Empty: return {200, "application/json", R"({"URL":")" + iconBase + R"(","List":[]})"};
-        case PromoOptions::List::HostileNames: return {200, "application/json", HostileListAnswer(iconBase)};
-        case PromoOptions::List::Games: break;
+        case PromoOptions::List::BadJson:
+            return {200, "text/html", "<html><body>Service moved</body></html>"};
+        case PromoOptions::List::Empty:
+            return {200, "application/json", R"({"URL":")" + iconBase + R"(","List":[]})"};
+        case PromoOptions::List::HostileNames:
+            return {200, "application/json", HostileListAnswer(iconBase)};
+        case PromoOptions::List::Games:
+            break;
     }
     return {200, "application/json", ListAnswer(iconBase, options_.gameCount)};
 }
 
 HttpResponse PromoService::IconAnswerFor(const std::string& name) const {
     const auto icon = icons_.find(name);
-    if (options_.missingIcons || icon == icons_.end() || icon->second.empty()) return {404, "text/plain", "no such icon"};
+    if (options_.missingIcons || icon == icons_.end() || icon->second.empty())
+        return {404, "text/plain", "no such icon"};
     if (options_.brokenIcons) return {200, "image/png", "\x89PNG but not really a picture"};
     return {200, "image/png", icon->second};
 }

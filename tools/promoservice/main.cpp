@@ -14,7 +14,9 @@
 namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
-void OnStop(int signal) { stopSignal = signal; }
+void OnStop(int signal) {
+    stopSignal = signal;
+}
 
 const char* kUsage =
     "usage: zandrel_promoservice [--port N] [switches]\n"
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "zandrel_promoservice: cannot read %s\n", argv[i]);
                 return 2;
             }
-            options.listBody = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            options.listBody =
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         } else if (flag == "--bad-json") {
             options.list = promo::PromoOptions::List::BadJson;
         } else if (flag == "--empty-list") {
@@ -73,7 +76,8 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         } else {
-            std::fprintf(stderr, "zandrel_promoservice: unknown or incomplete flag '%s'\n%s", flag.c_str(), kUsage);
+            std::fprintf(stderr, "zandrel_promoservice: unknown or incomplete flag '%s'\n%s", flag.c_str(),
+                         kUsage);
             return 2;
         }
     }
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStop);
     std::printf("listening on %s\n", service.address().c_str());
     std::fflush(stdout);
-    while (!stopSignal) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (!stopSignal)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     service.Stop();
     return 0;
 }

@@ -60,8 +60,8 @@ std::vector<float> footfall(double pitch, std::uint32_t seed) {
     StateVariableFilter scuff(kEffectRate);
     StateVariableFilter sand(kEffectRate);
     return render(0.16, [&](double t) {
-        const double thump = heel.next(Wave::Sine, glide(t, 130.0 * pitch, 60.0 * pitch, 0.05)) *
-                             attackDecay(t, 0.002, 0.03);
+        const double thump =
+            heel.next(Wave::Sine, glide(t, 130.0 * pitch, 60.0 * pitch, 0.05)) * attackDecay(t, 0.002, 0.03);
         const double noise = grit.next();
         const double sole = scuff.bandPass(noise, 1300.0 * pitch, 1.4) * attackDecay(t - 0.008, 0.004, 0.03);
         const double fine = sand.highPass(noise, 4200.0) * attackDecay(t - 0.012, 0.002, 0.012);

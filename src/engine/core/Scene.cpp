@@ -29,7 +29,8 @@ Scene::~Scene() {
     // Objects go first so their OnDisable/OnDestroy still find the systems and schedulers.
     // Roots are collected first: in the template store Destroy removes at once.
     std::vector<RefBase> roots;
-    for (GameObject* root : RootObjects()) roots.emplace_back(root);
+    for (GameObject* root : RootObjects())
+        roots.emplace_back(root);
     for (auto& root : roots)
         if (Object* object = root.Raw()) Destroy(object);
     ProcessDestruction(false);
@@ -410,8 +411,10 @@ void Scene::ForEachSystem(F&& call) {
     // Walked from a copy: a system may add another during its phase (a canvas made from a
     // system's frame call adds the UI's systems); the newcomer joins from the next phase.
     systemWalk_.clear();
-    for (auto& system : systems_) systemWalk_.push_back(system.get());
-    for (std::size_t i = 0; i < systemWalk_.size(); ++i) call(*systemWalk_[i]);
+    for (auto& system : systems_)
+        systemWalk_.push_back(system.get());
+    for (std::size_t i = 0; i < systemWalk_.size(); ++i)
+        call(*systemWalk_[i]);
 }
 
 void Scene::Tick(float dt) {

@@ -2,8 +2,8 @@
 // The scene: owns every object, runs the frame in one fixed order and applies structural
 // changes (destruction) only at the end of a frame. One frame:
 //   starts due → fixed steps (FixedUpdate, physics step, routines waiting for the step)
-//   → input → Update → systems' after-update (navigation) → routines and timed calls due → tweens → animation → LateUpdate
-//   → draw → routines waiting for the end of the frame → destruction of marked objects.
+//   → input → Update → systems' after-update (navigation) → routines and timed calls due → tweens → animation
+//   → LateUpdate → draw → routines waiting for the end of the frame → destruction of marked objects.
 // Engine services that take part in the frame (physics, input, animation, drawing) plug
 // in as SceneSystems; the core knows none of them.
 #include <algorithm>

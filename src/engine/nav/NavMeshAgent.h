@@ -10,7 +10,7 @@
 namespace engine {
 
 class NavMeshAgent : public ComponentOf<NavMeshAgent> {
-public:
+  public:
     NavMeshAgent() = default;
     // A copy is a new agent: it joins the crowd when enabled, never shares the original's slot.
     NavMeshAgent(const NavMeshAgent& other);
@@ -44,12 +44,12 @@ public:
     // Called by the navigation system after the crowd stepped.
     void FollowCrowd(float dt);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     bool WantsFrameCalls() const override { return false; }
 
-private:
+  private:
     NavCrowd* Crowd() const;
     NavAgentParams Params() const;
 

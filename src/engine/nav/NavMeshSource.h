@@ -7,13 +7,13 @@
 namespace engine {
 
 class NavMeshSource : public ComponentOf<NavMeshSource> {
-public:
+  public:
     enum class Kind { Floor, Obstacle };
     Kind kind = Kind::Obstacle;
     Vector3 center{0.0f};  // local
     Vector3 size{1.0f};    // local, full extents (a floor uses x and z)
 
-protected:
+  protected:
     bool WantsFrameCalls() const override { return false; }
 };
 

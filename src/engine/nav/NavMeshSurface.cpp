@@ -18,10 +18,12 @@ NavMeshBuildResult NavMeshSurface::BuildNavMesh() {
         if (source->kind == NavMeshSource::Kind::Floor) {
             const Vector3 h = source->size * 0.5f;
             const Vector3 c = source->center;
-            input.AddFloorQuad(t->TransformPoint(c + Vector3(-h.x, 0, -h.z)), t->TransformPoint(c + Vector3(h.x, 0, -h.z)),
-                               t->TransformPoint(c + Vector3(h.x, 0, h.z)), t->TransformPoint(c + Vector3(-h.x, 0, h.z)));
+            input.AddFloorQuad(
+                t->TransformPoint(c + Vector3(-h.x, 0, -h.z)), t->TransformPoint(c + Vector3(h.x, 0, -h.z)),
+                t->TransformPoint(c + Vector3(h.x, 0, h.z)), t->TransformPoint(c + Vector3(-h.x, 0, h.z)));
         } else {
-            input.AddObstacleBox({t->TransformPoint(source->center), source->size * 0.5f * t->lossyScale(), t->rotation()});
+            input.AddObstacleBox(
+                {t->TransformPoint(source->center), source->size * 0.5f * t->lossyScale(), t->rotation()});
         }
     }
     const NavMeshBuildResult result = NavigationSystem::Of(*owner).mesh().Build(input, settings);

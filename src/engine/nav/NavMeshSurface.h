@@ -6,14 +6,14 @@
 namespace engine {
 
 class NavMeshSurface : public ComponentOf<NavMeshSurface> {
-public:
+  public:
     NavMeshBuildSettings settings;
     // Only sources below this object count; otherwise every active source in the scene.
     bool collectChildrenOnly = false;
 
     NavMeshBuildResult BuildNavMesh();
 
-protected:
+  protected:
     bool WantsFrameCalls() const override { return false; }
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 class NavMeshAgent;
 
 class NavigationSystem : public SceneSystem {
-public:
+  public:
     NavigationSystem();
     int Order() const override { return 50; }
     void AfterUpdate(float dt) override;
@@ -23,7 +23,7 @@ public:
 
     static NavigationSystem& Of(Scene& scene) { return scene.GetOrAddSystem<NavigationSystem>(); }
 
-private:
+  private:
     NavMesh mesh_;
     NavCrowd crowd_;
     std::vector<NavMeshAgent*> agents_;

@@ -8,15 +8,20 @@
 
 namespace engine {
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger), center(other.center) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), center(other.center) {}
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return GetComponent<Rigidbody>();
+}
 
 void Collider::OnEnable() {
     if (key_ == 0) key_ = PhysicsSystem::Of(*scene()).Register(*this);
 }
 
-void Collider::OnDisable() { Release(PhysicsSystem::Of(*scene())); }
+void Collider::OnDisable() {
+    Release(PhysicsSystem::Of(*scene()));
+}
 
 void Collider::OnDestroy() {
     if (scene()) Release(PhysicsSystem::Of(*scene()));

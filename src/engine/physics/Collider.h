@@ -14,7 +14,7 @@ class Rigidbody;
 class PhysicsSystem;
 
 class Collider : public Component {
-public:
+  public:
     Collider() = default;
     // A copy is a new collider in the world; it never shares the original's handle.
     Collider(const Collider& other);
@@ -25,14 +25,14 @@ public:
     Rigidbody* attachedRigidbody() const;
     ColliderId id() const { return id_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     bool WantsFrameCalls() const override { return false; }
     virtual void Describe(ColliderDef& def) const = 0;
 
-private:
+  private:
     friend class PhysicsSystem;
     friend class Rigidbody;
     void Create(PhysicsSystem& system);
@@ -50,28 +50,28 @@ private:
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {
-public:
+  public:
     Vector3 size{1.0f};
 
-protected:
+  protected:
     void Describe(ColliderDef& def) const override;
 };
 
 class SphereCollider : public ComponentOf<SphereCollider, Collider> {
-public:
+  public:
     float radius = 0.5f;
 
-protected:
+  protected:
     void Describe(ColliderDef& def) const override;
 };
 
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;  // 0 x, 1 y, 2 z
 
-protected:
+  protected:
     void Describe(ColliderDef& def) const override;
 };
 

@@ -31,8 +31,12 @@ std::array<std::string, kLayerCount>& LayerNames() {
 
 }  // namespace
 
-GameObject* PhysicsHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
-Transform* PhysicsHit::transform() const { return collider ? collider->transform() : nullptr; }
+GameObject* PhysicsHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
+Transform* PhysicsHit::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, PhysicsHit& hit, float maxDistance,
                       LayerMask mask, bool hitTriggers) {
@@ -51,13 +55,14 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return Raycast(origin, direction, ignored, maxDistance, mask, hitTriggers);
 }
 
-std::vector<PhysicsHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            LayerMask mask, bool hitTriggers) {
+std::vector<PhysicsHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, LayerMask mask, bool hitTriggers) {
     std::vector<PhysicsHit> hits;
     PhysicsSystem* system = PhysicsSystem::Current();
     if (!system) return hits;
     system->FlushIfPending();
-    for (const RaycastHit& raw : system->world().RaycastAll(origin, direction, maxDistance, mask, hitTriggers)) {
+    for (const RaycastHit& raw :
+         system->world().RaycastAll(origin, direction, maxDistance, mask, hitTriggers)) {
         PhysicsHit hit = ToHit(*system, raw);
         if (hit.collider) hits.push_back(hit);
     }

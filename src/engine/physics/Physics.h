@@ -26,7 +26,7 @@ struct PhysicsHit {
 };
 
 class Physics {
-public:
+  public:
     static constexpr float kInfinity = 1e30f;
     static bool Raycast(const Vector3& origin, const Vector3& direction, PhysicsHit& hit,
                         float maxDistance = kInfinity, LayerMask mask = kAllLayers, bool hitTriggers = true);
@@ -35,15 +35,15 @@ public:
     static std::vector<PhysicsHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                                               bool hitTriggers = true);
-    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, LayerMask mask = kAllLayers,
-                                                bool hitTriggers = true);
+    static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
+                                                LayerMask mask = kAllLayers, bool hitTriggers = true);
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
 };
 
 // The 32 layers by name ("Default" is layer 0); the game names the ones it uses at start.
 class Layers {
-public:
+  public:
     static void SetName(int layer, std::string name);
     static const std::string& LayerToName(int layer);
     static int NameToLayer(std::string_view name);  // -1 when no layer has that name

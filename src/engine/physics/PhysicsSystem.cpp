@@ -24,11 +24,14 @@ std::uint64_t PhysicsSystem::Register(Collider& collider) {
     return key;
 }
 
-void PhysicsSystem::Unregister(std::uint64_t key) { colliders_.erase(key); }
+void PhysicsSystem::Unregister(std::uint64_t key) {
+    colliders_.erase(key);
+}
 
 void PhysicsSystem::RegisterBody(Rigidbody& body) {
     pending_ = true;
-    if (std::none_of(bodies_.begin(), bodies_.end(), [&](const Ref<Rigidbody>& r) { return r.Get() == &body; }))
+    if (std::none_of(bodies_.begin(), bodies_.end(),
+                     [&](const Ref<Rigidbody>& r) { return r.Get() == &body; }))
         bodies_.emplace_back(&body);
 }
 
@@ -121,7 +124,8 @@ void PhysicsSystem::PhysicsStep(float dt) {
     }
     // Copied: handlers may destroy colliders and so touch the world.
     const std::vector<PhysicsEvent> events = world_.Events();
-    for (const PhysicsEvent& event : events) Deliver(event);
+    for (const PhysicsEvent& event : events)
+        Deliver(event);
 }
 
 void PhysicsSystem::Deliver(const PhysicsEvent& event) {
@@ -131,17 +135,30 @@ void PhysicsSystem::Deliver(const PhysicsEvent& event) {
     const Ref<Collider> refA(a), refB(b);
     auto send = [&](Collider* receiver, Collider* other, const Vector3& normal) {
         std::vector<Component*> targets;
-        for (const auto& c : receiver->gameObject()->components()) targets.push_back(c.get());
+        for (const auto& c : receiver->gameObject()->components())
+            targets.push_back(c.get());
         Collision collision{other, other->gameObject(), other->attachedRigidbody(), event.point, normal};
         for (Component* c : targets) {
             if (!refA || !refB) return;  // a handler removed one side
             switch (event.kind) {
-                case PhysicsEventKind::TriggerEnter: c->OnTriggerEnter(other); break;
-                case PhysicsEventKind::TriggerStay: c->OnTriggerStay(other); break;
-                case PhysicsEventKind::TriggerExit: c->OnTriggerExit(other); break;
-                case PhysicsEventKind::ContactEnter: c->OnCollisionEnter(collision); break;
-                case PhysicsEventKind::ContactStay: c->OnCollisionStay(collision); break;
-                case PhysicsEventKind::ContactExit: c->OnCollisionExit(collision); break;
+                case PhysicsEventKind::TriggerEnter:
+                    c->OnTriggerEnter(other);
+                    break;
+                case PhysicsEventKind::TriggerStay:
+                    c->OnTriggerStay(other);
+                    break;
+                case PhysicsEventKind::TriggerExit:
+                    c->OnTriggerExit(other);
+                    break;
+                case PhysicsEventKind::ContactEnter:
+                    c->OnCollisionEnter(collision);
+                    break;
+                case PhysicsEventKind::ContactStay:
+                    c->OnCollisionStay(collision);
+                    break;
+                case PhysicsEventKind::ContactExit:
+                    c->OnCollisionExit(collision);
+                    break;
             }
         }
     };

@@ -14,7 +14,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsSystem : public SceneSystem {
-public:
+  public:
     int Order() const override { return 10; }
     void PhysicsStep(float dt) override;
 
@@ -39,7 +39,7 @@ public:
     // Moves changed static colliders and all bodies to their transforms (Flush included).
     void SyncTransforms();
 
-private:
+  private:
     void Deliver(const PhysicsEvent& event);
 
     PhysicsWorld world_;

@@ -46,8 +46,9 @@ BodyDef Rigidbody::Settings() const {
 
 bool Rigidbody::SettingsChanged() const {
     const BodyDef now = Settings();
-    return now.type != built_.type || now.mass != built_.mass || now.freezeRotation != built_.freezeRotation ||
-           now.useGravity != built_.useGravity || now.continuousCollision != built_.continuousCollision;
+    return now.type != built_.type || now.mass != built_.mass ||
+           now.freezeRotation != built_.freezeRotation || now.useGravity != built_.useGravity ||
+           now.continuousCollision != built_.continuousCollision;
 }
 
 void Rigidbody::Create(PhysicsSystem& system) {
@@ -73,7 +74,9 @@ void Rigidbody::Release(PhysicsSystem& system) {
     id_ = {};
 }
 
-void Rigidbody::SetKinematic(bool kinematic) { isKinematic_ = kinematic; }
+void Rigidbody::SetKinematic(bool kinematic) {
+    isKinematic_ = kinematic;
+}
 
 Vector3 Rigidbody::velocity() const {
     if (id_.IsNull() || !scene()) return pendingVelocity_;
@@ -85,6 +88,8 @@ void Rigidbody::SetVelocity(const Vector3& v) {
     if (!id_.IsNull() && scene()) PhysicsSystem::Of(*scene()).world().SetLinearVelocity(id_, v);
 }
 
-Vector3 Rigidbody::position() const { return transform()->position(); }
+Vector3 Rigidbody::position() const {
+    return transform()->position();
+}
 
 }  // namespace engine

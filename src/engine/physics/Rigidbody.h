@@ -11,7 +11,7 @@ namespace engine {
 class PhysicsSystem;
 
 class Rigidbody : public ComponentOf<Rigidbody> {
-public:
+  public:
     Rigidbody() = default;
     Rigidbody(const Rigidbody& other);
 
@@ -28,13 +28,13 @@ public:
     Vector3 position() const;
     BodyId id() const { return id_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     bool WantsFrameCalls() const override { return false; }
 
-private:
+  private:
     friend class PhysicsSystem;
     friend class Collider;
     void Create(PhysicsSystem& system);

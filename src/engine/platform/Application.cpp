@@ -54,21 +54,34 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-const std::string& Application::identifier() { return S().identifier; }
-void Application::SetIdentifier(std::string id) { S().identifier = std::move(id); }
-const std::string& Application::version() { return S().version; }
-void Application::SetVersion(std::string version) { S().version = std::move(version); }
-RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
+const std::string& Application::identifier() {
+    return S().identifier;
+}
+void Application::SetIdentifier(std::string id) {
+    S().identifier = std::move(id);
+}
+const std::string& Application::version() {
+    return S().version;
+}
+void Application::SetVersion(std::string version) {
+    S().version = std::move(version);
+}
+RuntimePlatform Application::platform() {
+    return RuntimePlatform::LinuxPlayer;
+}
 
-NetworkReachability Application::internetReachability() { return S().reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { S().reachability = reachability; }
+NetworkReachability Application::internetReachability() {
+    return S().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    S().reachability = reachability;
+}
 
 bool Application::IsOpenableUrl(std::string_view url) {
-    const bool knownScheme =
-        StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "mailto:");
-    const bool controlFree = std::none_of(url.begin(), url.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    const bool knownScheme = StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "http://") ||
+                             StartsWithNoCase(url, "mailto:");
+    const bool controlFree = std::none_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     return knownScheme && controlFree;
 }
 
@@ -82,14 +95,26 @@ bool Application::OpenURL(std::string_view url) {
     return S().opener ? S().opener(address) : OpenWithDesktop(address);
 }
 
-void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) { S().opener = std::move(opener); }
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    S().opener = std::move(opener);
+}
 
-void Application::Quit() { S().quitRequested = true; }
-bool Application::IsQuitRequested() { return S().quitRequested; }
-void Application::ClearQuitRequest() { S().quitRequested = false; }
+void Application::Quit() {
+    S().quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return S().quitRequested;
+}
+void Application::ClearQuitRequest() {
+    S().quitRequested = false;
+}
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    S().targetFrameRate = framesPerSecond;
+}
 
 int Application::AddLowMemoryHandler(std::function<void()> handler) {
     const int id = S().nextHandlerId++;
@@ -104,9 +129,12 @@ void Application::RemoveLowMemoryHandler(int handlerId) {
 void Application::RaiseLowMemory() {
     // Copied: a handler may register another.
     const auto handlers = S().lowMemoryHandlers;
-    for (const auto& [id, handler] : handlers) handler();
+    for (const auto& [id, handler] : handlers)
+        handler();
 }
 
-void Application::ClearLowMemoryHandlers() { S().lowMemoryHandlers.clear(); }
+void Application::ClearLowMemoryHandlers() {
+    S().lowMemoryHandlers.clear();
+}
 
 }  // namespace engine

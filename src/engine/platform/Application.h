@@ -14,7 +14,7 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
 class Application {
-public:
+  public:
     static const std::string& identifier();
     static void SetIdentifier(std::string id);
     static const std::string& version();

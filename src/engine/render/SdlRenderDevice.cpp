@@ -17,7 +17,7 @@ Uint8 ToByte(float v) {
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, Kind preferred, bool vsync,
-                                                           bool softwareFallback) {
+                                                            bool softwareFallback) {
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = nullptr;
     if (preferred == Kind::Accelerated)

@@ -21,7 +21,8 @@ using Key = std::tuple<std::string, int, bool>;
 struct OpenFonts {
     std::map<Key, TTF_Font*> byKey;
     ~OpenFonts() {
-        for (auto& [key, font] : byKey) TTF_CloseFont(font);
+        for (auto& [key, font] : byKey)
+            TTF_CloseFont(font);
         if (TTF_WasInit()) TTF_Quit();
     }
 };

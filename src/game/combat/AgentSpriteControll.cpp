@@ -50,7 +50,8 @@ void AgentSpriteControll::Set_Up_Sprites() {
     const GunController* gunController = gunControll.Get();
     const GunInventoryItem::GunSizeType size =
         gunController ? gunController->GetGunSizeType() : GunInventoryItem::GunSizeType::Small;
-    if (engine::Animator* body = animator.Get()) body->SetController(engine::AnimatorController::Load(Body_Controller(size)));
+    if (engine::Animator* body = animator.Get())
+        body->SetController(engine::AnimatorController::Load(Body_Controller(size)));
     engine::SpriteRenderer* gunPicture = gun.Get();
     if (size == GunInventoryItem::GunSizeType::Bow && gunPicture) {
         // The bow is held in the left hand, along the gun from the grip, and draws by itself.
@@ -58,7 +59,8 @@ void AgentSpriteControll::Set_Up_Sprites() {
         bow->transform()->SetLocalPosition({0.0f, kBowGrip, 0.0f});
         auto* bowPicture = bow->AddComponent<engine::SpriteRenderer>();
         bowPicture->sortingOrder = gunPicture->sortingOrder;
-        bow->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Load(kBowController));
+        bow->AddComponent<engine::Animator>()->SetController(
+            engine::AnimatorController::Load(kBowController));
         gunPicture->sprite = nullptr;
         gun = bowPicture;
         gunPicture = bowPicture;
@@ -74,7 +76,8 @@ void AgentSpriteControll::Set_Up_Sprites() {
     for (const engine::SpriteRef& picture : engine::Sprites::LoadAll(folder + "/" + sheet))
         sprites[picture->name] = picture;
     if (engine::SpriteRenderer* body = upperBodySprite.Get())
-        if (auto it = sprites.find(sheet.substr(0, 2) + "_Idle"); it != sprites.end()) body->sprite = it->second;
+        if (auto it = sprites.find(sheet.substr(0, 2) + "_Idle"); it != sprites.end())
+            body->sprite = it->second;
 }
 
 void AgentSpriteControll::LateUpdate() {

@@ -11,7 +11,8 @@
 namespace game {
 
 const engine::MethodTable* BulletController::Methods() const {
-    static const engine::MethodTable table = engine::MethodTable().Add("Hide_Bullet", &BulletController::Hide_Bullet);
+    static const engine::MethodTable table =
+        engine::MethodTable().Add("Hide_Bullet", &BulletController::Hide_Bullet);
     return &table;
 }
 
@@ -25,7 +26,9 @@ void BulletController::FixedUpdate() {
     if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity(transform()->forward() * kSpeed);
 }
 
-void BulletController::Hide_Bullet() { gameObject()->SetActive(false); }
+void BulletController::Hide_Bullet() {
+    gameObject()->SetActive(false);
+}
 
 void BulletController::OnCollisionStay(const engine::Collision& collision) {
     if (fogList.empty()) {
@@ -43,10 +46,11 @@ void BulletController::Make_Fog() {
     LevelLoader* loader = LevelLoader::Inst();
     const engine::GameObject* puff = fog.Get();
     if (!puff || !loader || !loader->bulletImpactFog) return;
-    const engine::Vector3 at = transform()->position() +
-                               engine::Vector3(engine::Random::Range(-2.0f, 2.0f), 6.0f, engine::Random::Range(-2.0f, 2.0f));
-    engine::GameObject* copy =
-        engine::Instantiate(puff, at, engine::math::Euler(90.0f, 0.0f, 0.0f), loader->bulletImpactFog->transform());
+    const engine::Vector3 at =
+        transform()->position() +
+        engine::Vector3(engine::Random::Range(-2.0f, 2.0f), 6.0f, engine::Random::Range(-2.0f, 2.0f));
+    engine::GameObject* copy = engine::Instantiate(puff, at, engine::math::Euler(90.0f, 0.0f, 0.0f),
+                                                   loader->bulletImpactFog->transform());
     fogList.emplace_back(copy);
 }
 

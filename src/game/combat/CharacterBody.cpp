@@ -13,7 +13,8 @@ const engine::Vector3 kFlat(90.0f, 0.0f, 0.0f);
 // floor or slips under a wall's lower edge.
 constexpr float kPictureHeight = 1.5f;
 
-engine::SpriteRenderer* Part(const char* name, engine::Transform* parent, const engine::Vector2& at, int order) {
+engine::SpriteRenderer* Part(const char* name, engine::Transform* parent, const engine::Vector2& at,
+                             int order) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     object->transform()->SetLocalPosition({at.x, at.y, 0.0f});
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();

@@ -30,11 +30,11 @@ struct CharacterBody {
     engine::SpriteRenderer* head = nullptr;
     engine::SpriteRenderer* leftLeg = nullptr;
     engine::SpriteRenderer* rightLeg = nullptr;
-    engine::Transform* muzzle = nullptr;   // child of "Gun"; bullets start here
-    engine::GameObject* flash = nullptr;   // muzzle flash, hidden
-    engine::GameObject* glow = nullptr;    // muzzle glow, hidden
-    GunController* gunController = nullptr;           // on root
-    AgentSpriteControll* spriteControll = nullptr;   // on `sprite`
+    engine::Transform* muzzle = nullptr;            // child of "Gun"; bullets start here
+    engine::GameObject* flash = nullptr;            // muzzle flash, hidden
+    engine::GameObject* glow = nullptr;             // muzzle glow, hidden
+    GunController* gunController = nullptr;         // on root
+    AgentSpriteControll* spriteControll = nullptr;  // on `sprite`
 
     // Adds the hierarchy under `root`, a GunController on root (a hero's gun loads the chosen
     // gun; an enemy's takes the record its builder sets) and an AgentSpriteControll on

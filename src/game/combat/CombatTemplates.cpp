@@ -28,9 +28,9 @@
 #include "game/combat/PlayerMovemetAnimControll.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/PoolObject.h"
-#include "game/level/LevelEffectTemplates.h"
 #include "game/combat/VisionTarget.h"
 #include "game/core/SoundManager.h"
+#include "game/level/LevelEffectTemplates.h"
 #include "game/level/LevelLayers.h"
 
 namespace game {
@@ -66,23 +66,23 @@ std::shared_ptr<const engine::Material> Hit_Material() {
 
 void Register_Bullet(const std::string& folder, std::string_view name, bool player) {
     const std::string bulletName(name);
-    Resources::RegisterTemplate((player ? CombatTemplates::kPlayerBulletFolder : CombatTemplates::kEnemyBulletFolder) +
-                                    bulletName,
-                                [folder, bulletName](GameObject& root) {
-                                    root.name = bulletName;
-                                    root.tag = "Bullet";
-                                    root.layer = LevelLayers::kBullet;
-                                    root.AddComponent<engine::SphereCollider>()->radius = 0.35f;
-                                    auto* body = root.AddComponent<engine::Rigidbody>();
-                                    body->continuousCollision = true;
-                                    body->mass = 0.05f;
-                                    auto* bullet = root.AddComponent<BulletController>();
-                                    bullet->fog = Resources::Load(CombatTemplates::kSmokePuffPath);
-                                    root.AddComponent<PoolObject>();
-                                    GameObject* picture = GameObject::Create("Sprite", root.transform());
-                                    picture->transform()->SetLocalEulerAngles(kFlat);
-                                    Flat_Picture(*picture, folder + bulletName, CharacterBody::kFlashOrder);
-                                });
+    Resources::RegisterTemplate(
+        (player ? CombatTemplates::kPlayerBulletFolder : CombatTemplates::kEnemyBulletFolder) + bulletName,
+        [folder, bulletName](GameObject& root) {
+            root.name = bulletName;
+            root.tag = "Bullet";
+            root.layer = LevelLayers::kBullet;
+            root.AddComponent<engine::SphereCollider>()->radius = 0.35f;
+            auto* body = root.AddComponent<engine::Rigidbody>();
+            body->continuousCollision = true;
+            body->mass = 0.05f;
+            auto* bullet = root.AddComponent<BulletController>();
+            bullet->fog = Resources::Load(CombatTemplates::kSmokePuffPath);
+            root.AddComponent<PoolObject>();
+            GameObject* picture = GameObject::Create("Sprite", root.transform());
+            picture->transform()->SetLocalEulerAngles(kFlat);
+            Flat_Picture(*picture, folder + bulletName, CharacterBody::kFlashOrder);
+        });
 }
 
 void Register_Effects() {
@@ -198,7 +198,8 @@ void Register_Player() {
         anim->animator = body.animator;
         anim->playerController = player;
         anim->damageEffectPrefab = Resources::Load(CombatTemplates::kDamageEffectPath);
-        for (engine::SpriteRenderer* part : {body.upperBody, body.head, body.leftLeg, body.rightLeg, body.gun}) {
+        for (engine::SpriteRenderer* part :
+             {body.upperBody, body.head, body.leftLeg, body.rightLeg, body.gun}) {
             auto* flash = part->gameObject()->AddComponent<HitEffect>();
             flash->materialPrefab = Hit_Material();
             anim->hitEffects.emplace_back(flash);

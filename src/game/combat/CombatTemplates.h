@@ -23,8 +23,8 @@ class CombatTemplates {
     // The hero's footsteps: this row of the sound table, on the hero's own looping source.
     static constexpr const char* kSoundTablePath = "Sounds/sound_table";
     static constexpr std::string_view kFootstepSound = "Footsteps";
-    static constexpr std::array<std::string_view, 6> kBullets = {"PistolBullet", "SMGBullet",   "ShotgunPellet",
-                                                                 "SniperBullet", "Arrow",       "LaserBolt"};
+    static constexpr std::array<std::string_view, 6> kBullets = {"PistolBullet", "SMGBullet", "ShotgunPellet",
+                                                                 "SniperBullet", "Arrow",     "LaserBolt"};
 
     // Registers every template above once, and sets the fight's layer rules in the current
     // scene's physics on every call.

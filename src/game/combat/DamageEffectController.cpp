@@ -15,13 +15,17 @@ void DamageEffectController::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
 }
 
-void DamageEffectController::FixedUpdate() { animationRepeatTime += engine::Time::fixedDeltaTime(); }
+void DamageEffectController::FixedUpdate() {
+    animationRepeatTime += engine::Time::fixedDeltaTime();
+}
 
 void DamageEffectController::Play_Animation() {
     animationRepeatTime = 0.0f;
     if (engine::Animator* flash = animator.Get()) flash->SetTrigger("Play");
 }
 
-void DamageEffectController::Destroy_This() { engine::Destroy(gameObject()); }
+void DamageEffectController::Destroy_This() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

@@ -38,7 +38,8 @@ bool BelongsTo(const engine::GameObject* hit, const engine::GameObject* owner) {
 
 void Enemy::Start() {
     if (!enemyInfo) {
-        engine::Log::Warning("enemy ", gameObject()->name, " started without a tuning record; using defaults");
+        engine::Log::Warning("enemy ", gameObject()->name,
+                             " started without a tuning record; using defaults");
         enemyInfo = std::make_shared<EnemyInfo>();
     }
     health = totalHealth = enemyInfo->health;
@@ -95,7 +96,8 @@ void Enemy::FaceToward(const Vector3& pos, float speed_mult) {
 
 bool Enemy::Agent_Following_Path() const {
     const engine::NavMeshAgent* agent = nav_agent.Get();
-    return enemyInfo && enemyInfo->use_pathfind && agent && agent->enabled() && using_navmesh && agent->hasPath();
+    return enemyInfo && enemyInfo->use_pathfind && agent && agent->enabled() && using_navmesh &&
+           agent->hasPath();
 }
 
 Vector3 Enemy::GetNextTarget() const {
@@ -153,14 +155,18 @@ void Enemy::Stop_Rotating() {
     CancelInvoke(&Enemy::Change_Rotation_Angle);
 }
 
-void Enemy::Change_Rotation_Angle() { addAngle = -addAngle; }
+void Enemy::Change_Rotation_Angle() {
+    addAngle = -addAngle;
+}
 
 void Enemy::Pause() {
     if (nav_agent) nav_agent->SetEnabled(false);
     paused = true;
 }
 
-void Enemy::UnPause() { paused = false; }
+void Enemy::UnPause() {
+    paused = false;
+}
 
 bool Enemy::HasReachedTarget() const {
     Vector3 point = follow_target ? follow_target->transform()->position() : last_seen_pos;
@@ -183,11 +189,14 @@ void Enemy::SetFollowTarget(engine::GameObject* target) {
     memory_timer = 0.0f;
 }
 
-int Enemy::Coin_Value() const { return kCoinsPerType * (enemyInfo ? enemyInfo->Type_Number() : 0); }
+int Enemy::Coin_Value() const {
+    return kCoinsPerType * (enemyInfo ? enemyInfo->Type_Number() : 0);
+}
 
 void Enemy::Set_Health_Bar() {
     if (healthBar && totalHealth > 0.0f)
-        BillboardHealthBar::Set_Bar_Height(healthBar.Get(), std::max(health, 0.0f) * kFullBarHeight / totalHealth);
+        BillboardHealthBar::Set_Bar_Height(healthBar.Get(),
+                                           std::max(health, 0.0f) * kFullBarHeight / totalHealth);
 }
 
 void Enemy::Add_Kill_Listener(engine::Component* owner, std::function<void()> listener) {
@@ -207,9 +216,10 @@ void Enemy::Drop_Coin() const {
     const engine::GameObject* coin = manager ? engine::Resources::Load(manager->coinCollect) : nullptr;
     if (!coin) return;
     LevelLoader* loader = LevelLoader::Inst();
-    engine::Transform* parent = loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
-    engine::GameObject* copy =
-        scene()->Instantiate(*coin, parent, transform()->position() + kCoinOffset, math::Euler(90.0f, 0.0f, 0.0f));
+    engine::Transform* parent =
+        loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
+    engine::GameObject* copy = scene()->Instantiate(*coin, parent, transform()->position() + kCoinOffset,
+                                                    math::Euler(90.0f, 0.0f, 0.0f));
     if (auto* pickup = copy->GetComponent<CoinCollectionController>()) pickup->coinToGive = Coin_Value();
 }
 
@@ -286,7 +296,8 @@ void Enemy::Follow_Step() {
         goal = math::Distance(position, followed) < kHoldGroundDistance ? position : followed;
     } else if (last_target && enemyInfo->memory_duration > 0.1f) {
         memory_timer += engine::Time::deltaTime();
-        if (memory_timer < enemyInfo->memory_duration) goal = last_seen_pos = last_target->transform()->position();
+        if (memory_timer < enemyInfo->memory_duration)
+            goal = last_seen_pos = last_target->transform()->position();
     }
     move_target = goal;
     current_speed = enemyInfo->run_speed;
@@ -304,8 +315,8 @@ bool Enemy::Front_Test(const Vector3& d) const {
     const float length = math::Magnitude(d);
     if (length <= math::kEpsilon) return false;
     engine::PhysicsHit hit;
-    if (!engine::Physics::Raycast(transform()->position() + math::Up(), d / length, hit, length, enemyInfo->enemy_Mask,
-                                  false))
+    if (!engine::Physics::Raycast(transform()->position() + math::Up(), d / length, hit, length,
+                                  enemyInfo->enemy_Mask, false))
         return false;
     if (!follow_target) return true;
     return !BelongsTo(hit.gameObject(), follow_target.Get());
@@ -344,7 +355,8 @@ void Enemy::FixedUpdate() {
     const bool grounded = Ground_Test();
     const Vector3 v = move_target - transform()->position();
     const float distance = math::Magnitude(v);
-    move_vect = distance <= 0.00001f ? Vector3(0.0f) : v / distance * current_speed * std::min(distance, 2.0f);
+    move_vect =
+        distance <= 0.00001f ? Vector3(0.0f) : v / distance * current_speed * std::min(distance, 2.0f);
     if (enemyInfo->use_pathfind && agent && using_navmesh && distance > 1.0f) {
         agent->SetEnabled(true);
         agent->SetSpeed(current_speed);
@@ -355,7 +367,8 @@ void Enemy::FixedUpdate() {
     if (fronted) move_vect = Vector3(0.0f);
     if (!grounded) move_vect += Vector3(0.0f, -enemyInfo->fall_speed, 0.0f);
     if (agent && agent->enabled()) agent->SetEnabled(false);
-    current_move = math::MoveTowards(current_move, move_vect, enemyInfo->move_speed * 10.0f * engine::Time::fixedDeltaTime());
+    current_move = math::MoveTowards(current_move, move_vect,
+                                     enemyInfo->move_speed * 10.0f * engine::Time::fixedDeltaTime());
     if (rigid) rigid->SetVelocity(current_move);
 }
 

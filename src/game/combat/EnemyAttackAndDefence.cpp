@@ -71,7 +71,8 @@ void EnemyAttackAndDefence::Change_State_To_None(BulletController* bulletControl
     self->StopMove();
     self->ChangeState(EnemyState::None);
     self->FaceToward(shooter->transform()->position(), 1.0f);
-    if (EnemyVision* vision = enemyVision.Get()) vision->seen_character = shooter->GetComponent<VisionTarget>();
+    if (EnemyVision* vision = enemyVision.Get())
+        vision->seen_character = shooter->GetComponent<VisionTarget>();
     if (EnemyMovementController* anim = enemyController.Get()) anim->Aim_Animation();
     self->last_seen_pos = shooter->transform()->position();
 }

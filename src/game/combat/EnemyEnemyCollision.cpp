@@ -19,7 +19,9 @@ void EnemyEnemyCollision::Start() {
     enemyPatroling = parent->gameObject()->GetComponent<EnemyPatroling>();
 }
 
-void EnemyEnemyCollision::FixedUpdate() { collisionTimer += engine::Time::fixedDeltaTime(); }
+void EnemyEnemyCollision::FixedUpdate() {
+    collisionTimer += engine::Time::fixedDeltaTime();
+}
 
 void EnemyEnemyCollision::OnTriggerStay(engine::Collider* other) {
     if (other) Check_Enemy_Enemy_Collision(other->gameObject());
@@ -28,7 +30,8 @@ void EnemyEnemyCollision::OnTriggerStay(engine::Collider* other) {
 void EnemyEnemyCollision::Check_Enemy_Enemy_Collision(engine::GameObject* obj) {
     Enemy* owner = enemy.Get();
     EnemyPatroling* patrol = enemyPatroling.Get();
-    if (!obj || !owner || !patrol || !obj->CompareTag("EnemyCollisionBlocker") || collisionTimer < kBumpGap) return;
+    if (!obj || !owner || !patrol || !obj->CompareTag("EnemyCollisionBlocker") || collisionTimer < kBumpGap)
+        return;
     // The blocker is a part of this enemy's own body too.
     if (obj->transform()->IsChildOf(owner->transform())) return;
     if (owner->state == EnemyState::Attack) return;

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void EnemyPatroling::Awake() { enemy = GetComponent<Enemy>(); }
+void EnemyPatroling::Awake() {
+    enemy = GetComponent<Enemy>();
+}
 
 void EnemyPatroling::UpdatePatrol() {
     Enemy* owner = enemy.Get();
@@ -23,8 +25,8 @@ void EnemyPatroling::UpdatePatrol() {
         if (distance < kReachDistance) {
             const LevelLoader* loader = LevelLoader::Inst();
             const bool stopPoint =
-                loader && std::find(loader->EnemyStopPoint.begin(), loader->EnemyStopPoint.end(), targetPos) !=
-                              loader->EnemyStopPoint.end();
+                loader && std::find(loader->EnemyStopPoint.begin(), loader->EnemyStopPoint.end(),
+                                    targetPos) != loader->EnemyStopPoint.end();
             if (stopPoint) {
                 waiting = true;
                 owner->wait_timer = 0.0f;

@@ -10,7 +10,7 @@ enum class EnemyState : std::int32_t {
     Patrol = 2,
     Chase = 10,
     Attack = 15,
-    Wait = 20,  // nothing enters it; an enemy in it stands still and does not turn
+    Wait = 20,         // nothing enters it; an enemy in it stands still and does not turn
     VoiceFollow = 21,  // runs to a gunshot it heard
 };
 

@@ -146,14 +146,17 @@ void Register_Robot_Vehicle() {
         shadow->transform()->SetLocalPosition({0.3f, 0.05f, -0.3f});
         shadow->transform()->SetLocalEulerAngles(kFlat);
         shadow->transform()->SetLocalScale(Vector3(1.6f));
-        Flat_Part("Picture", shadow->transform(), "Sprites/Effects/CharacterShadow", CharacterBody::kShadowOrder);
+        Flat_Part("Picture", shadow->transform(), "Sprites/Effects/CharacterShadow",
+                  CharacterBody::kShadowOrder);
 
         GameObject* picture = GameObject::Create("Sprite", root.transform());
         picture->transform()->SetLocalPosition({0.0f, 1.5f, 0.0f});
         picture->transform()->SetLocalEulerAngles(kFlat);
         picture->transform()->SetLocalScale(Vector3(kRobotScale));
-        engine::SpriteRenderer* wheel = Flat_Part("Wheel", picture->transform(), sheet + "Wheel1", CharacterBody::kLegOrder);
-        engine::SpriteRenderer* hull = Flat_Part("Body", picture->transform(), sheet + "Body", CharacterBody::kBodyOrder);
+        engine::SpriteRenderer* wheel =
+            Flat_Part("Wheel", picture->transform(), sheet + "Wheel1", CharacterBody::kLegOrder);
+        engine::SpriteRenderer* hull =
+            Flat_Part("Body", picture->transform(), sheet + "Body", CharacterBody::kBodyOrder);
         auto* animator = picture->AddComponent<engine::Animator>();
         animator->SetController(engine::AnimatorController::Load("Animations/RobotVehicle/RobotVehicle"));
         auto* looks = picture->AddComponent<RobotVehicleSpriteControll>();

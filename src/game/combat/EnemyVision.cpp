@@ -28,7 +28,8 @@ bool BelongsTo(const engine::GameObject* hit, const engine::GameObject* owner) {
 }
 
 float AngleBetween(const Vector3& a, const Vector3& b) {
-    const float lengths = std::sqrt(math::Magnitude(a) * math::Magnitude(a) * math::Magnitude(b) * math::Magnitude(b));
+    const float lengths =
+        std::sqrt(math::Magnitude(a) * math::Magnitude(a) * math::Magnitude(b) * math::Magnitude(b));
     return lengths < 1e-15f ? 0.0f : math::Angle(a, b);
 }
 
@@ -57,14 +58,17 @@ void EnemyVision::Start() {
 
 void EnemyVision::OnDisable() {
     if (LevelLoader* loader = LevelLoader::Inst())
-        std::erase_if(loader->EnemyVisions, [this](const engine::Ref<EnemyVision>& v) { return !v || v.Get() == this; });
+        std::erase_if(loader->EnemyVisions,
+                      [this](const engine::Ref<EnemyVision>& v) { return !v || v.Get() == this; });
 }
 
 void EnemyVision::OnDestroy() {
     std::erase_if(enemy_list, [this](const engine::Ref<EnemyVision>& v) { return !v || v.Get() == this; });
 }
 
-Vector3 EnemyVision::GetEye() const { return eye ? eye->position() : transform()->position(); }
+Vector3 EnemyVision::GetEye() const {
+    return eye ? eye->position() : transform()->position();
+}
 
 bool EnemyVision::Sees(const engine::GameObject* obj, const Vector3& from, float see_range, float see_angle,
                        bool heightLimits) const {
@@ -261,8 +265,8 @@ void EnemyVision::Chase_Step() {
     vision_timer = std::max(0.0f, vision_timer + (seen ? -1.0f : 1.0f) * engine::Time::deltaTime());
     if (target) {
         const engine::GameObject* object = target->gameObject();
-        const bool attackable =
-            seen && CanSeePlayerForAttack(object, info.vision_range, kAttackHalfSpace, owner->transform()->position());
+        const bool attackable = seen && CanSeePlayerForAttack(object, info.vision_range, kAttackHalfSpace,
+                                                              owner->transform()->position());
         if (attackable || CanTouchObject(object, info.touch_range)) {
             Attack(target);
             return;
@@ -279,7 +283,8 @@ void EnemyVision::Attack_Step() {
     Enemy* owner = enemy.Get();
     const EnemyInfo& info = *owner->enemyInfo;
     VisionTarget* target = seen_character.Get();
-    const float range = gunController ? static_cast<float>(gunController->Get_Gun_Range()) : info.vision_range;
+    const float range =
+        gunController ? static_cast<float>(gunController->Get_Gun_Range()) : info.vision_range;
     const bool inReach = target && (CanSeePlayerForAttack(target->gameObject(), range, kAttackHalfSpace,
                                                           owner->transform()->position()) ||
                                     CanTouchObject(target->gameObject(), info.touch_range));

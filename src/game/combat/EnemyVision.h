@@ -25,7 +25,7 @@ class EnemyVision : public engine::ComponentOf<EnemyVision> {
     // The all-round range a patrolling enemy notices the hero at.
     static constexpr float kNearDetectRange = 5.0f;
     static constexpr float kAttackHalfSpace = 180.0f;
-    static constexpr float kNoneTime = 1.0f;       // a hit enemy turns, then fights back
+    static constexpr float kNoneTime = 1.0f;        // a hit enemy turns, then fights back
     static constexpr float kFirstShotDelay = 0.5f;  // after entering Attack
     static constexpr int kGroupDetectLevel = 3;
 

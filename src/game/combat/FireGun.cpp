@@ -14,12 +14,18 @@ namespace {
 const char* Shot_Sound(const GunController& gun) {
     if (!gun.is_PlayerGun) return "EnemyAttack";
     switch (gun.Get_Gun_Type()) {
-        case GunInventoryItem::Type::Pistol: return "Pistol";
-        case GunInventoryItem::Type::SMG: return "SMG";
-        case GunInventoryItem::Type::ShotGun: return "Shotgun";
-        case GunInventoryItem::Type::Sniper: return "Sniper";
-        case GunInventoryItem::Type::Bow: return "Bow";
-        case GunInventoryItem::Type::Laser: return "Laser";
+        case GunInventoryItem::Type::Pistol:
+            return "Pistol";
+        case GunInventoryItem::Type::SMG:
+            return "SMG";
+        case GunInventoryItem::Type::ShotGun:
+            return "Shotgun";
+        case GunInventoryItem::Type::Sniper:
+            return "Sniper";
+        case GunInventoryItem::Type::Bow:
+            return "Bow";
+        case GunInventoryItem::Type::Laser:
+            return "Laser";
     }
     return "Pistol";
 }
@@ -32,7 +38,8 @@ engine::Color Glow_Color(bool laser) {
 
 }  // namespace
 
-std::vector<engine::GameObject*> FireGun::Select_Bullet(GunController* gunController, PoolManager* poolManager,
+std::vector<engine::GameObject*> FireGun::Select_Bullet(GunController* gunController,
+                                                        PoolManager* poolManager,
                                                         const engine::GameObject* bullet,
                                                         engine::Transform* transform) {
     std::vector<engine::GameObject*> bullets;
@@ -42,7 +49,8 @@ std::vector<engine::GameObject*> FireGun::Select_Bullet(GunController* gunContro
     const engine::Quaternion rotation = engine::math::Euler(0.0f, transform->eulerAngles().y, 0.0f);
     const int count = gunController->Get_Gun_Type() == GunInventoryItem::Type::ShotGun ? 3 : 1;
     for (int i = 0; i < count; ++i)
-        if (engine::GameObject* copy = poolManager->Get_Object(bullet, position, rotation)) bullets.push_back(copy);
+        if (engine::GameObject* copy = poolManager->Get_Object(bullet, position, rotation))
+            bullets.push_back(copy);
     return bullets;
 }
 
@@ -94,7 +102,8 @@ engine::Routine FireGun::Aim(engine::Ref<engine::GameObject> bullet, engine::Ref
     engine::Transform* t = shot->transform();
     t->LookAt(aimAt->position());
     const float spread = Aim_Spread(accuracy);
-    t->SetRotation(engine::math::Euler(0.0f, t->eulerAngles().y + engine::Random::Range(-spread, spread), 0.0f));
+    t->SetRotation(
+        engine::math::Euler(0.0f, t->eulerAngles().y + engine::Random::Range(-spread, spread), 0.0f));
 }
 
 void FireGun::Check_Far_Detect_Player(engine::Transform* transform) {

@@ -21,7 +21,8 @@ class FireGun {
 
     static void Fire(engine::Transform* transform, const std::vector<engine::GameObject*>& bullet,
                      GunController* gunController, engine::Transform* target, float accuracy);
-    static std::vector<engine::GameObject*> Select_Bullet(GunController* gunController, PoolManager* poolManager,
+    static std::vector<engine::GameObject*> Select_Bullet(GunController* gunController,
+                                                          PoolManager* poolManager,
                                                           const engine::GameObject* bullet,
                                                           engine::Transform* transform);
     // A shot or a blast at this transform's position: every enemy in hearing range is alerted.

@@ -19,8 +19,12 @@ void GeneralAnimEvents::Disable_Animator_Component() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
 }
 
-void GeneralAnimEvents::Disable_This_Object() { gameObject()->SetActive(false); }
+void GeneralAnimEvents::Disable_This_Object() {
+    gameObject()->SetActive(false);
+}
 
-void GeneralAnimEvents::Destroy_This_Object() { engine::Destroy(gameObject()); }
+void GeneralAnimEvents::Destroy_This_Object() {
+    engine::Destroy(gameObject());
+}
 
 }  // namespace game

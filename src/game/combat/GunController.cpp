@@ -39,7 +39,9 @@ void GunController::Awake() {
     }
 }
 
-void GunController::Start() { Apply_Gun_Record(); }
+void GunController::Start() {
+    Apply_Gun_Record();
+}
 
 void GunController::Apply_Gun_Record() {
     const GunInventoryItem& item = gunInventoryItem;
@@ -49,7 +51,8 @@ void GunController::Apply_Gun_Record() {
     gunSprite = engine::Sprites::Load(item.type == GunInventoryItem::Type::Bow
                                           ? "Sprites/Gun/" + item.itemName + "/BowDefault"
                                           : "Sprites/Gun/" + item.itemName);
-    bullet = engine::Resources::Load((is_PlayerGun ? "Prefab/Bullet/Player/" : "Prefab/Bullet/Enemy/") + item.bullet);
+    bullet = engine::Resources::Load((is_PlayerGun ? "Prefab/Bullet/Player/" : "Prefab/Bullet/Enemy/") +
+                                     item.bullet);
     firerate = Fire_Interval(gunProperties.firerate.currentValue);
     minFireRate = Fire_Interval(gunProperties.firerate.min);
     Place_Muzzle();

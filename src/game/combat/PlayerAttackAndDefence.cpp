@@ -43,7 +43,9 @@ engine::Routine PlayerAttackAndDefence::Set_Up() {
     if (PoolManager* pool = poolManager.Get()) pool->CreatePool(prototype, kPoolSize, transform());
 }
 
-void PlayerAttackAndDefence::FixedUpdate() { tempTime += engine::Time::fixedDeltaTime(); }
+void PlayerAttackAndDefence::FixedUpdate() {
+    tempTime += engine::Time::fixedDeltaTime();
+}
 
 void PlayerAttackAndDefence::Attack(engine::Transform* target) {
     GunController* gunControl = gunController.Get();

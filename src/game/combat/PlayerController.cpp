@@ -63,7 +63,9 @@ void PlayerController::Start() {
     Set_Health_Bar();
 }
 
-void PlayerController::FixedUpdate() { _waitTimer += engine::Time::fixedDeltaTime(); }
+void PlayerController::FixedUpdate() {
+    _waitTimer += engine::Time::fixedDeltaTime();
+}
 
 void PlayerController::Update() {
     Footsteps();
@@ -167,7 +169,8 @@ void PlayerController::Face() {
         const engine::Quaternion to = engine::math::LookRotation(d);
         engine::Ref<engine::Transform> self(transform());
         _lookTween = engine::Tween::Float(0.0f, 1.0f, 0.5f, [self, from, to](float t) {
-                         if (engine::Transform* me = self.Get()) me->SetRotation(engine::math::Slerp(from, to, t));
+                         if (engine::Transform* me = self.Get())
+                             me->SetRotation(engine::math::Slerp(from, to, t));
                      }).SetOwner(this);
     }
 }
@@ -207,7 +210,8 @@ bool PlayerController::CanSeeObject(const engine::Vector3& eye, const engine::Ga
     const float lengths = std::sqrt(glm::dot(f, f) * glm::dot(v, v));
     const float angle = lengths < 1e-15f ? 0.0f : engine::math::Angle(f, v);
     const float height = target.y - eye.y;
-    const bool inCone = angle < seeAngle / 2.0f && dist < seeRange && -kSightHeight < height && height < kSightHeight;
+    const bool inCone =
+        angle < seeAngle / 2.0f && dist < seeRange && -kSightHeight < height && height < kSightHeight;
     const bool near = engine::math::Distance(target, eye) < kNearSight;
     if (!near && !inCone) return false;
     if (dist <= 0.0f) return true;
@@ -221,7 +225,8 @@ bool PlayerController::CanSeeObject(const engine::Vector3& eye, const engine::Ga
 Enemy* PlayerController::CanSeeAnyEnemyTarget() {
     if (_enemies.empty()) Refresh_Enemies();
     for (const auto& ref : _enemies)
-        if (Is_Present(ref) && CanSeeObject(transform()->position(), ref->gameObject(), _gunRange, kAnyTargetSeeAngle))
+        if (Is_Present(ref) &&
+            CanSeeObject(transform()->position(), ref->gameObject(), _gunRange, kAnyTargetSeeAngle))
             return ref.Get();
     return nullptr;
 }
@@ -266,7 +271,8 @@ void PlayerController::Die(float soundPlayDelay) {
     if (LevelLoader* loader = LevelLoader::Inst()) loader->Clear_Path_And_Player();
     engine::Destroy(gameObject());
     if (const engine::GameObject* burst = deathEffect.Get())
-        engine::Instantiate(burst, {at.x, at.y + 5.0f, at.z}, engine::math::Euler(90.0f, 0.0f, 0.0f), effects);
+        engine::Instantiate(burst, {at.x, at.y + 5.0f, at.z}, engine::math::Euler(90.0f, 0.0f, 0.0f),
+                            effects);
     if (SoundManager* sound = SoundManager::inst.Get()) sound->Play("PlayerDie", false, soundPlayDelay);
     GameManager::SetEnemyState(true);
     IsDie = true;

@@ -19,7 +19,8 @@ void PoolObject::OnObjectReuse() {
 }
 
 void PoolObject::Destroy() {
-    if (BulletController* bullet = bulletController.Get()) bullet->CancelInvoke(&BulletController::Hide_Bullet);
+    if (BulletController* bullet = bulletController.Get())
+        bullet->CancelInvoke(&BulletController::Hide_Bullet);
     gameObject()->SetActive(false);
 }
 

@@ -4,7 +4,8 @@ namespace game {
 
 void RobotVehicleSpriteControll::Start() {
     sprites.clear();
-    for (const engine::SpriteRef& picture : engine::Sprites::LoadAll("Sprites/RobotVehicle/" + robotVehicleName))
+    for (const engine::SpriteRef& picture :
+         engine::Sprites::LoadAll("Sprites/RobotVehicle/" + robotVehicleName))
         sprites[picture->name] = picture;
     if (engine::SpriteRenderer* body = upperBodySprite.Get())
         if (auto it = sprites.find("Body"); it != sprites.end()) body->sprite = it->second;

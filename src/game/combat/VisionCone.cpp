@@ -51,7 +51,9 @@ void VisionCone::Awake() {
     }
 }
 
-void VisionCone::Start() { Rebuild(); }
+void VisionCone::Start() {
+    Rebuild();
+}
 
 void VisionCone::Update() {
     timer += engine::Time::deltaTime();
@@ -86,13 +88,14 @@ void VisionCone::Rebuild() {
     hits.reserve(angles.size());
     for (float angle : angles)
         hits.push_back(Cast(angle, length));
-    if (engine::MeshRenderer* renderer = nearRenderer.Get()) Build_Near(*renderer->mesh, angles, hits, nearRadius);
+    if (engine::MeshRenderer* renderer = nearRenderer.Get())
+        Build_Near(*renderer->mesh, angles, hits, nearRadius);
     if (show_two_levels)
         if (engine::MeshRenderer* renderer = farRenderer.Get()) Build_Far(*renderer->mesh, angles, hits);
 }
 
-void VisionCone::Build_Near(engine::Mesh& mesh, const std::vector<float>& angles, const std::vector<float>& hits,
-                            float radius) const {
+void VisionCone::Build_Near(engine::Mesh& mesh, const std::vector<float>& angles,
+                            const std::vector<float>& hits, float radius) const {
     mesh.Clear();
     mesh.vertices.push_back(Vector3(0.0f));
     for (std::size_t i = 0; i < angles.size(); ++i)

@@ -49,7 +49,8 @@ class VisionCone : public engine::ComponentOf<VisionCone> {
     // Both meshes from the fan's directions and the distance to the first obstacle along each.
     void Build_Near(engine::Mesh& mesh, const std::vector<float>& angles, const std::vector<float>& hits,
                     float radius) const;
-    void Build_Far(engine::Mesh& mesh, const std::vector<float>& angles, const std::vector<float>& hits) const;
+    void Build_Far(engine::Mesh& mesh, const std::vector<float>& angles,
+                   const std::vector<float>& hits) const;
     // Distance along a fan direction to the first obstacle, or `length` when none is closer.
     float Cast(float degrees, float length) const;
 };

@@ -11,14 +11,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
-#include "engine/platform/Application.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/PlayerController.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
-#include "game/combat/Enemy.h"
-#include "game/combat/PlayerController.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 
@@ -344,7 +344,9 @@ engine::Routine Scorch_Mark(std::string markPath, engine::Vector3 pos) {
 
 bool GameManager::CanPlayerMove() const {
     const auto& popups = GeneralDataManager::CurrentOpenedPopupList;
-    const auto open = [&popups](Popup popup) { return std::find(popups.begin(), popups.end(), popup) != popups.end(); };
+    const auto open = [&popups](Popup popup) {
+        return std::find(popups.begin(), popups.end(), popup) != popups.end();
+    };
     return !open(Popup::LevelComplete) && !IsGamePause && !open(Popup::GameOver) && !open(Popup::Gift);
 }
 
@@ -375,7 +377,9 @@ void GameManager::Show_Enemy_Blast(const engine::Vector3& pos) {
     StartCoroutine(Scorch_Mark(enemyBlastMark, pos));
 }
 
-void GameManager::Set_MineBlastMark(const engine::Vector3& pos) { StartCoroutine(Scorch_Mark(mineBlastMark, pos)); }
+void GameManager::Set_MineBlastMark(const engine::Vector3& pos) {
+    StartCoroutine(Scorch_Mark(mineBlastMark, pos));
+}
 
 void GameManager::Set_Temp_Camera_Target(const engine::Vector3& position) {
     engine::GameObject* temp = engine::GameObject::Create("Temp", Level_Effects());

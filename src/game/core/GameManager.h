@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SingletonComponent.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/routine/Routine.h"

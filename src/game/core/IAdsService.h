@@ -1,9 +1,9 @@
 #pragma once
 // What the game's flow asks of advertising: a banner after the launch screen, an interstitial
-// before play (and at the other fixed moments), rewarded videos for the reward keys, taking ads down once they are paid away, and
-// whether a banner is showing (the loading bar moves up over it). The ad manager installs
-// itself as the current service; until one does, no ads are shown and every continuation
-// runs at once.
+// before play (and at the other fixed moments), rewarded videos for the reward keys, taking ads down once
+// they are paid away, and whether a banner is showing (the loading bar moves up over it). The ad manager
+// installs itself as the current service; until one does, no ads are shown and every continuation runs at
+// once.
 #include <functional>
 #include <string>
 

@@ -463,7 +463,8 @@ std::optional<LevelLoader::Level_Wise_Props> LevelLoader::Get_Enemy_Data_For_Lev
 }
 
 std::vector<std::string> LevelLoader::Add_EnemyType_Randomly() {
-    const std::vector<int> order = GameManager::GenerateRandomNumberList(kRandomFirstType, kRandomLastType + 1);
+    const std::vector<int> order =
+        GameManager::GenerateRandomNumberList(kRandomFirstType, kRandomLastType + 1);
     std::vector<std::string> types;
     // The bound is drawn anew before every entry, so three types are likelier than five.
     std::size_t index = 0;

@@ -103,7 +103,8 @@ Vector3 PathPointDecider::Find_Nearest_Position(const Vector3& pos) {
     return Find_Nearest_Position(pos, {});
 }
 
-Vector3 PathPointDecider::Find_Nearest_Position(const Vector3& pos, const std::vector<Vector3>& ignorePosition) {
+Vector3 PathPointDecider::Find_Nearest_Position(const Vector3& pos,
+                                                const std::vector<Vector3>& ignorePosition) {
     Vector3 nearest(0.0f);
     float best = 0.0f;
     bool found = false;

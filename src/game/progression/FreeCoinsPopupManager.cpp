@@ -14,7 +14,8 @@
 namespace game {
 
 const engine::MethodTable* FreeCoinsPopupManager::Methods() const {
-    static const engine::MethodTable table = engine::MethodTable().Add("StartSlider", &FreeCoinsPopupManager::StartSlider);
+    static const engine::MethodTable table =
+        engine::MethodTable().Add("StartSlider", &FreeCoinsPopupManager::StartSlider);
     return &table;
 }
 

@@ -97,7 +97,8 @@ class GiftFillPopUp : public engine::ComponentOf<GiftFillPopUp> {
     void Bar_Filled();
     void Show_Panel(engine::Animator* panel);
     static bool IsShown(const engine::Ref<engine::GameObject>& object);
-    static void Show_Figure(const std::vector<engine::Ref<engine::GameObject>>& figures, std::string_view name);
+    static void Show_Figure(const std::vector<engine::Ref<engine::GameObject>>& figures,
+                            std::string_view name);
 };
 
 }  // namespace game

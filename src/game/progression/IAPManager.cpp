@@ -43,7 +43,8 @@ bool TestMode() {
 }  // namespace
 
 bool IAPManager::IAPItem::Has(std::string_view key) const {
-    return std::any_of(rewards.begin(), rewards.end(), [&](const auto& reward) { return reward.first == key; });
+    return std::any_of(rewards.begin(), rewards.end(),
+                       [&](const auto& reward) { return reward.first == key; });
 }
 
 int IAPManager::IAPItem::Reward(std::string_view key) const {
@@ -113,7 +114,8 @@ void IAPManager::Start() {
 }
 
 void IAPManager::OnDestroy() {
-    if (engine::PurchaseService* service = engine::PurchaseService::Installed()) service->ForgetListener(this);
+    if (engine::PurchaseService* service = engine::PurchaseService::Installed())
+        service->ForgetListener(this);
     storeController = nullptr;
     extensionProvider = nullptr;
 }
@@ -126,8 +128,9 @@ void IAPManager::InitilizitionIAP() {
     }
     std::vector<engine::ProductDefinition> products;
     for (const std::string& id : productIDs)
-        products.push_back({id, id.find(kRemoveAdsKey) != std::string::npos ? engine::ProductType::NonConsumable
-                                                                            : engine::ProductType::Consumable});
+        products.push_back({id, id.find(kRemoveAdsKey) != std::string::npos
+                                    ? engine::ProductType::NonConsumable
+                                    : engine::ProductType::Consumable});
     service->Initialize(products, this);
 }
 
@@ -181,7 +184,8 @@ void IAPManager::BuyProduct(const std::string& productId) {
         storeController->InitiatePurchase(productId);
         return;
     }
-    engine::Log::Warning("IAP: BuyProduct FAIL. ", productId, " does not exist or is not available for purchase");
+    engine::Log::Warning("IAP: BuyProduct FAIL. ", productId,
+                         " does not exist or is not available for purchase");
     HideShopLoader();
 }
 
@@ -264,8 +268,8 @@ engine::Routine IAPManager::GivePurchasedRewardIAP(engine::Product product) {
 void IAPManager::OnPurchaseFailed(const engine::Product& product, engine::PurchaseFailureReason reason) {
     Toast("Purchase Failed!");
     HideShopLoader();
-    engine::Log::Info("IAP: OnPurchaseFailed: ", product.definition.id, ", reason: ",
-                      engine::PurchaseFailureReasonName(reason));
+    engine::Log::Info("IAP: OnPurchaseFailed: ", product.definition.id,
+                      ", reason: ", engine::PurchaseFailureReasonName(reason));
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ Text* Stat(Transform* card, Vector2 at, const char* icon) {
     AddImage(Node(std::string(icon) + "Icon", card, kTopLeft, at, {62.0f, 62.0f}),
              std::string("Sprites/UI/Icon/") + icon)
         ->raycastTarget = false;
-    RectTransform* value = Node(std::string(icon) + "Value", card, kTopLeft, at + Vector2(44.0f, 0.0f),
-                                {120.0f, 60.0f});
+    RectTransform* value =
+        Node(std::string(icon) + "Value", card, kTopLeft, at + Vector2(44.0f, 0.0f), {120.0f, 60.0f});
     value->pivot = {0.0f, 0.5f};
     return AddLabel(value, "0", 44, TextAnchor::MiddleLeft, kCream);
 }
@@ -100,7 +100,8 @@ SelectionItemController* Card(Transform* list, InventoryType type, const std::st
 
     RectTransform* level = Node("Level", at, kTopRight, {-135.0f, -62.0f}, {220.0f, 76.0f});
     AddImage(level, "Sprites/UI/Panel/Badge")->raycastTarget = false;
-    card->levelText = AddLabel(Fill("Label", level->transform()), "Level 1", 40, TextAnchor::MiddleCenter, kGold);
+    card->levelText =
+        AddLabel(Fill("Label", level->transform()), "Level 1", 40, TextAnchor::MiddleCenter, kGold);
     card->levelObj = level->gameObject();
 
     RectTransform* upgrade = Node("UpgradeButton", at, kBottomRight, {-135.0f, 85.0f}, {240.0f, 120.0f});
@@ -204,7 +205,8 @@ void RegisterSelectionScreenTemplate(const std::string& path, const std::vector<
         AddImage(Node("Icon", coin->transform(), {0.0f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f}),
                  "Sprites/UI/Icon/Coin")
             ->raycastTarget = false;
-        RectTransform* coinValue = Node("Value", coin->transform(), {0.0f, 0.5f}, {75.0f, 2.0f}, {10.0f, 90.0f});
+        RectTransform* coinValue =
+            Node("Value", coin->transform(), {0.0f, 0.5f}, {75.0f, 2.0f}, {10.0f, 90.0f});
         coinValue->pivot = {0.0f, 0.5f};
         screen->coinText = AddLabel(coinValue, "0", 52, TextAnchor::MiddleLeft);
         screen->coinRect = coin;
@@ -219,7 +221,8 @@ void RegisterSelectionScreenTemplate(const std::string& path, const std::vector<
         screen->gunButtonTextOutLine = gunOutline;
         screen->playerButtonTextOutLine = heroOutline;
         screen->playerBtnImg->transform()->SetLocalScale({SelectionScreenController::kSelectedTabScale,
-                                                          SelectionScreenController::kSelectedTabScale, 1.0f});
+                                                          SelectionScreenController::kSelectedTabScale,
+                                                          1.0f});
         screen->gunBtnImage->sprite = screen->deSelectedTabSprite;
         screen->gunBtnImage->color = screen->deselectColor;
         gunOutline->SetEnabled(false);
@@ -228,7 +231,8 @@ void RegisterSelectionScreenTemplate(const std::string& path, const std::vector<
         auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
         // Dragging anywhere in the list scrolls it, between the cards too.
         AddColour(view, Color(0.0f, 0.0f, 0.0f, 0.0f));
-        RectTransform* content = Node("Content", view->transform(), kTop, {0.0f, 0.0f}, {kCardSize.x, 2000.0f});
+        RectTransform* content =
+            Node("Content", view->transform(), kTop, {0.0f, 0.0f}, {kCardSize.x, 2000.0f});
         content->pivot = {0.5f, 1.0f};
         scroll->content = content;
         screen->content = content;
@@ -264,18 +268,20 @@ void RegisterUnlockItemPopupTemplate(const std::string& path, const std::vector<
         AddImage(stage, "Sprites/UI/Panel/Inner")->raycastTarget = false;
         auto item = [&](const std::string& name, const std::string& picture, Vector2 size) {
             RectTransform* shown = Fill(name, stage->transform());
-            Image* image = AddImage(Node("Picture", shown->transform(), kCentre, {0.0f, 30.0f}, size), picture);
+            Image* image =
+                AddImage(Node("Picture", shown->transform(), kCentre, {0.0f, 30.0f}, size), picture);
             image->preserveAspect = true;
             image->raycastTarget = false;
-            AddLabel(Node("Name", shown->transform(), kBottom, {0.0f, 50.0f}, {600.0f, 70.0f}), UpperCase(name), 54,
-                     TextAnchor::MiddleCenter, kGold);
+            AddLabel(Node("Name", shown->transform(), kBottom, {0.0f, 50.0f}, {600.0f, 70.0f}),
+                     UpperCase(name), 54, TextAnchor::MiddleCenter, kGold);
             shown->gameObject()->SetActive(false);
             popup->allItems.emplace_back(shown->gameObject());
         };
         // Heroes hold the starting gun here: the whole figure fits the stage.
         const std::string firstGun = guns.empty() ? std::string() : guns.front().itemName;
         for (const PlayerInventoryItem& hero : heroes)
-            item(hero.playerName, "Sprites/UI/Equipped/" + hero.playerName + "/" + firstGun, {320.0f, 320.0f});
+            item(hero.playerName, "Sprites/UI/Equipped/" + hero.playerName + "/" + firstGun,
+                 {320.0f, 320.0f});
         for (const GunInventoryItem& gun : guns)
             item(gun.itemName, "Sprites/UI/Gun/" + gun.itemName, {460.0f, 230.0f});
 
@@ -302,7 +308,8 @@ void RegisterUnlockItemPopupTemplate(const std::string& path, const std::vector<
         auto* adButton = ad->gameObject()->AddComponent<Button>();
         adButton->transition = Selectable::Transition::Scale;
         ad->gameObject()->AddComponent<ButtonSound>();
-        AddImage(Node("VideoIcon", ad->transform(), kLeft, {62.0f, 6.0f}, {80.0f, 80.0f}), "Sprites/UI/Icon/Video")
+        AddImage(Node("VideoIcon", ad->transform(), kLeft, {62.0f, 6.0f}, {80.0f, 80.0f}),
+                 "Sprites/UI/Icon/Video")
             ->raycastTarget = false;
         RectTransform* free = Node("Label", ad->transform(), kLeft, {112.0f, 6.0f}, {190.0f, 80.0f});
         free->pivot = {0.0f, 0.5f};

@@ -40,7 +40,8 @@ const char* RewardIcon(const std::string& key) {
 }
 
 // An icon with a number beside it, centred as a pair.
-Text* RewardLine(Transform* parent, const std::string& key, int amount, Vector2 anchor, Vector2 at, int fontSize) {
+Text* RewardLine(Transform* parent, const std::string& key, int amount, Vector2 anchor, Vector2 at,
+                 int fontSize) {
     RectTransform* line = Node("Reward", parent, anchor, at, {260.0f, 70.0f});
     AddImage(Node("Icon", line->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {64.0f, 64.0f}), RewardIcon(key))
         ->raycastTarget = false;
@@ -54,8 +55,8 @@ IAPProductButton* ProductButton(RectTransform* card, const std::string& id, cons
                                 Vector2 buttonAt, Vector2 buttonSize, Vector2 firstReward, float rewardStep) {
     auto* product = card->gameObject()->AddComponent<IAPProductButton>();
     product->productId = id;
-    Button* buy = TextButton("BuyButton", card->transform(), anchor, buttonAt, buttonSize, "Sprites/UI/Button/Green",
-                             item.price, 46);
+    Button* buy = TextButton("BuyButton", card->transform(), anchor, buttonAt, buttonSize,
+                             "Sprites/UI/Button/Green", item.price, 46);
     product->button = buy;
     product->priceText = buy->gameObject()->GetComponentInChildren<Text>(true);
     Vector2 at = firstReward;
@@ -82,7 +83,8 @@ const char* PackPicture(const Item& item, int coinPackIndex) {
 // removal gets the wide card below.
 void ProductCards(Transform* content, ShopManager& shop) {
     const auto text = Resources::LoadText(IAPManager::kCataloguePath);
-    const IAPManager::Catalogue catalogue = text ? IAPManager::ParseCatalogue(text->text) : IAPManager::Catalogue{};
+    const IAPManager::Catalogue catalogue =
+        text ? IAPManager::ParseCatalogue(text->text) : IAPManager::Catalogue{};
     int coinPacks = 0;
     int otherPacks = 0;
     for (const auto& [id, item] : catalogue) {
@@ -92,9 +94,11 @@ void ProductCards(Transform* content, ShopManager& shop) {
             AddImage(Node("Picture", card->transform(), {0.0f, 0.5f}, {110.0f, 0.0f}, {150.0f, 150.0f}),
                      "Sprites/UI/Shop/NoAds")
                 ->raycastTarget = false;
-            RectTransform* caption = Node("Caption", card->transform(), {0.0f, 0.5f}, {210.0f, 0.0f}, {380.0f, 150.0f});
+            RectTransform* caption =
+                Node("Caption", card->transform(), {0.0f, 0.5f}, {210.0f, 0.0f}, {380.0f, 150.0f});
             caption->pivot = {0.0f, 0.5f};
-            AddLabel(caption, "NO ADS\n<size=34>Play without breaks</size>", 56, TextAnchor::MiddleLeft, kInk);
+            AddLabel(caption, "NO ADS\n<size=34>Play without breaks</size>", 56, TextAnchor::MiddleLeft,
+                     kInk);
             ProductButton(card, id, item, {1.0f, 0.5f}, {-160.0f, 0.0f}, {260.0f, 120.0f}, {}, 0.0f);
             shop.removeAdsButton = card->gameObject();
             continue;
@@ -112,11 +116,12 @@ void ProductCards(Transform* content, ShopManager& shop) {
         // A pack of two rewards gives its picture room for the second line.
         const bool twoLines = item.rewards.size() > 1;
         const float picture = twoLines ? 130.0f : 160.0f;
-        AddImage(Node("Picture", card->transform(), kTop, {0.0f, twoLines ? -80.0f : -100.0f}, {picture, picture}),
-                 PackPicture(item, coinPacks))
+        AddImage(
+            Node("Picture", card->transform(), kTop, {0.0f, twoLines ? -80.0f : -100.0f}, {picture, picture}),
+            PackPicture(item, coinPacks))
             ->preserveAspect = true;
-        ProductButton(card, id, item, kBottom, {0.0f, 70.0f}, {250.0f, 100.0f}, {0.0f, twoLines ? -180.0f : -240.0f},
-                      56.0f);
+        ProductButton(card, id, item, kBottom, {0.0f, 70.0f}, {250.0f, 100.0f},
+                      {0.0f, twoLines ? -180.0f : -240.0f}, 56.0f);
         (coinsOnly ? coinPacks : otherPacks) += 1;
     }
 }
@@ -125,8 +130,8 @@ void ProductCards(Transform* content, ShopManager& shop) {
 Text* Balance(const char* name, Transform* parent, float x, const char* icon, RectTransform*& rect) {
     rect = Node(name, parent, kTop, {x, -205.0f}, {300.0f, 100.0f});
     AddImage(rect, "Sprites/UI/Panel/Badge");
-    AddImage(Node("Icon", rect->transform(), {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}), icon)->raycastTarget =
-        false;
+    AddImage(Node("Icon", rect->transform(), {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}), icon)
+        ->raycastTarget = false;
     RectTransform* value = Node("Value", rect->transform(), {0.0f, 0.5f}, {80.0f, 2.0f}, {200.0f, 90.0f});
     value->pivot = {0.0f, 0.5f};
     return AddLabel(value, "0", 52, TextAnchor::MiddleLeft);
@@ -135,19 +140,24 @@ Text* Balance(const char* name, Transform* parent, float x, const char* icon, Re
 void SingleMineRow(Transform* content, ShopManager& shop) {
     RectTransform* row = Node("SingleMine", content, kTop, {0.0f, -950.0f}, {920.0f, 170.0f});
     AddImage(row, "Sprites/UI/Panel/Inner");
-    AddImage(Node("Picture", row->transform(), {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}), "Sprites/UI/Icon/Mine")
+    AddImage(Node("Picture", row->transform(), {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}),
+             "Sprites/UI/Icon/Mine")
         ->raycastTarget = false;
-    RectTransform* caption = Node("Caption", row->transform(), {0.0f, 0.5f}, {165.0f, 0.0f}, {240.0f, 120.0f});
+    RectTransform* caption =
+        Node("Caption", row->transform(), {0.0f, 0.5f}, {165.0f, 0.0f}, {240.0f, 120.0f});
     caption->pivot = {0.0f, 0.5f};
     AddLabel(caption, "1 MINE", 52, TextAnchor::MiddleLeft, kCream);
-    Button* coins = TextButton("CoinMineButton", row->transform(), {1.0f, 0.5f}, {-400.0f, 0.0f}, {250.0f, 115.0f},
-                               "Sprites/UI/Button/Yellow", "      " + std::to_string(shop.minePrice), 48);
-    AddImage(Node("Icon", coins->transform(), {0.0f, 0.5f}, {55.0f, 4.0f}, {70.0f, 70.0f}), "Sprites/UI/Icon/Coin")
+    Button* coins =
+        TextButton("CoinMineButton", row->transform(), {1.0f, 0.5f}, {-400.0f, 0.0f}, {250.0f, 115.0f},
+                   "Sprites/UI/Button/Yellow", "      " + std::to_string(shop.minePrice), 48);
+    AddImage(Node("Icon", coins->transform(), {0.0f, 0.5f}, {55.0f, 4.0f}, {70.0f, 70.0f}),
+             "Sprites/UI/Icon/Coin")
         ->raycastTarget = false;
     shop.coinMineButton = coins;
-    Button* video = TextButton("VideoMineButton", row->transform(), {1.0f, 0.5f}, {-140.0f, 0.0f}, {250.0f, 115.0f},
-                               "Sprites/UI/Button/Green", "      FREE", 44);
-    AddImage(Node("Icon", video->transform(), {0.0f, 0.5f}, {55.0f, 4.0f}, {70.0f, 70.0f}), "Sprites/UI/Icon/Video")
+    Button* video = TextButton("VideoMineButton", row->transform(), {1.0f, 0.5f}, {-140.0f, 0.0f},
+                               {250.0f, 115.0f}, "Sprites/UI/Button/Green", "      FREE", 44);
+    AddImage(Node("Icon", video->transform(), {0.0f, 0.5f}, {55.0f, 4.0f}, {70.0f, 70.0f}),
+             "Sprites/UI/Icon/Video")
         ->raycastTarget = false;
     shop.videoMineButton = video;
 }
@@ -161,11 +171,14 @@ void RegisterShopPopupTemplate(const std::string& path) {
         shop->backButton = CloseButton(window);
         RectTransform* coinRect = nullptr;
         RectTransform* mineRect = nullptr;
-        shop->coinText = Balance("CoinBalance", window->transform(), -200.0f, "Sprites/UI/Icon/Coin", coinRect);
+        shop->coinText =
+            Balance("CoinBalance", window->transform(), -200.0f, "Sprites/UI/Icon/Coin", coinRect);
         shop->coinRect = coinRect;
-        shop->mineText = Balance("MineBalance", window->transform(), 200.0f, "Sprites/UI/Icon/Mine", mineRect);
+        shop->mineText =
+            Balance("MineBalance", window->transform(), 200.0f, "Sprites/UI/Icon/Mine", mineRect);
 
-        RectTransform* content = Node("Content", window->transform(), kTop, {0.0f, -960.0f}, {960.0f, 1300.0f});
+        RectTransform* content =
+            Node("Content", window->transform(), kTop, {0.0f, -960.0f}, {960.0f, 1300.0f});
         shop->content = content->gameObject();
         // Product cards hang from the content's top edge.
         RectTransform* top = Node("Products", content->transform(), kTop, {0.0f, 0.0f}, {960.0f, 0.0f});
@@ -174,15 +187,17 @@ void RegisterShopPopupTemplate(const std::string& path) {
 
         RectTransform* loader = Node("Loader", window->transform(), kTop, {0.0f, -960.0f}, {960.0f, 1300.0f});
         AddColour(loader, Color(0.08f, 0.1f, 0.16f, 0.75f));
-        RectTransform* spinner = Node("Spinner", loader->transform(), kCentre, {0.0f, 60.0f}, {160.0f, 160.0f});
+        RectTransform* spinner =
+            Node("Spinner", loader->transform(), kCentre, {0.0f, 60.0f}, {160.0f, 160.0f});
         AddImage(spinner, "Sprites/UI/Loading/Spinner")->raycastTarget = false;
         spinner->gameObject()->AddComponent<LoadingRotate>();
-        AddLabel(Node("Label", loader->transform(), kCentre, {0.0f, -80.0f}, {600.0f, 80.0f}), "PLEASE WAIT...", 48);
+        AddLabel(Node("Label", loader->transform(), kCentre, {0.0f, -80.0f}, {600.0f, 80.0f}),
+                 "PLEASE WAIT...", 48);
         loader->gameObject()->SetActive(false);
         shop->loader = loader->gameObject();
 
-        Button* restore = TextButton("RestoreButton", window->transform(), kBottom, {0.0f, 80.0f}, {460.0f, 100.0f},
-                                     "Sprites/UI/Button/Blue", "RESTORE PURCHASES", 36);
+        Button* restore = TextButton("RestoreButton", window->transform(), kBottom, {0.0f, 80.0f},
+                                     {460.0f, 100.0f}, "Sprites/UI/Button/Blue", "RESTORE PURCHASES", 36);
         shop->restoreButton = restore;
         shop->restorePurchaseObject = restore->gameObject();
     });
@@ -198,22 +213,23 @@ void RegisterFreeCoinPopupTemplate(const std::string& path) {
             ->preserveAspect = true;
         // Five zones of 152 units: the zone edges fall at 76 and 228 from the centre.
         for (int i = 0; i < 5; ++i)
-            popup->allTxt.emplace_back(AddLabel(
-                Node("Amount" + std::to_string(i + 1), window->transform(), kTop,
-                     {(static_cast<float>(i) - 2.0f) * 152.0f, -430.0f}, {150.0f, 70.0f}),
-                "", 50, TextAnchor::MiddleCenter, kGold));
+            popup->allTxt.emplace_back(
+                AddLabel(Node("Amount" + std::to_string(i + 1), window->transform(), kTop,
+                              {(static_cast<float>(i) - 2.0f) * 152.0f, -430.0f}, {150.0f, 70.0f}),
+                         "", 50, TextAnchor::MiddleCenter, kGold));
         RectTransform* scale = Node("Scale", window->transform(), kTop, {0.0f, -540.0f}, {760.0f, 106.0f});
         AddImage(scale, "Sprites/UI/FreeCoin/Scale")->raycastTarget = false;
-        RectTransform* needle = Node("Needle", scale->transform(), kCentre, {-FreeCoinsPopupManager::kEnd, 20.0f},
-                                     {56.0f, 140.0f});
+        RectTransform* needle = Node("Needle", scale->transform(), kCentre,
+                                     {-FreeCoinsPopupManager::kEnd, 20.0f}, {56.0f, 140.0f});
         AddImage(needle, "Sprites/UI/FreeCoin/Needle")->raycastTarget = false;
         popup->slider = needle;
         AddLabel(Node("Hint", window->transform(), kTop, {0.0f, -690.0f}, {820.0f, 110.0f}),
                  "Stop the needle and watch a video\n<size=38>to win the coins under it!</size>", 46,
                  TextAnchor::MiddleCenter, kCream);
-        Button* watch = TextButton("WatchButton", window->transform(), kBottom, {0.0f, 130.0f}, {520.0f, 150.0f},
-                                   "Sprites/UI/Button/Green", "      WATCH", 60);
-        AddImage(Node("Icon", watch->transform(), {0.0f, 0.5f}, {95.0f, 4.0f}, {90.0f, 90.0f}), "Sprites/UI/Icon/Video")
+        Button* watch = TextButton("WatchButton", window->transform(), kBottom, {0.0f, 130.0f},
+                                   {520.0f, 150.0f}, "Sprites/UI/Button/Green", "      WATCH", 60);
+        AddImage(Node("Icon", watch->transform(), {0.0f, 0.5f}, {95.0f, 4.0f}, {90.0f, 90.0f}),
+                 "Sprites/UI/Icon/Video")
             ->raycastTarget = false;
         popup->watchButton = watch;
     });
@@ -225,7 +241,8 @@ void RegisterHotPackPopupTemplate(const std::string& path, const std::string& pr
         auto* popup = root.AddComponent<HotPackPopupManager>();
         popup->productId = productId;
         popup->closeButton = CloseButton(window);
-        AddImage(Node("Rays", window->transform(), kTop, {0.0f, -340.0f}, {420.0f, 420.0f}), "Sprites/UI/Gift/Rays")
+        AddImage(Node("Rays", window->transform(), kTop, {0.0f, -340.0f}, {420.0f, 420.0f}),
+                 "Sprites/UI/Gift/Rays")
             ->raycastTarget = false;
         AddImage(Node("Coins", window->transform(), kTop, {-80.0f, -330.0f}, {220.0f, 220.0f}),
                  "Sprites/UI/Shop/CoinPack3")
@@ -233,11 +250,12 @@ void RegisterHotPackPopupTemplate(const std::string& path, const std::string& pr
         AddImage(Node("Mines", window->transform(), kTop, {110.0f, -380.0f}, {200.0f, 170.0f}),
                  "Sprites/UI/Shop/MinePack")
             ->preserveAspect = true;
-        AddLabel(Node("Offer", window->transform(), kTop, {0.0f, -580.0f}, {760.0f, 80.0f}), "SPECIAL OFFER", 56,
-                 TextAnchor::MiddleCenter, kCream);
+        AddLabel(Node("Offer", window->transform(), kTop, {0.0f, -580.0f}, {760.0f, 80.0f}), "SPECIAL OFFER",
+                 56, TextAnchor::MiddleCenter, kCream);
         // One caption per reward entry of the offer, filled from the catalogue when it opens.
         const auto text = Resources::LoadText(IAPManager::kCataloguePath);
-        const IAPManager::Catalogue catalogue = text ? IAPManager::ParseCatalogue(text->text) : IAPManager::Catalogue{};
+        const IAPManager::Catalogue catalogue =
+            text ? IAPManager::ParseCatalogue(text->text) : IAPManager::Catalogue{};
         float y = -680.0f;
         for (const auto& [id, item] : catalogue) {
             if (id != productId) continue;
@@ -246,7 +264,8 @@ void RegisterHotPackPopupTemplate(const std::string& path, const std::string& pr
                     popup->rewardTexts.emplace_back();
                     continue;
                 }
-                popup->rewardTexts.emplace_back(RewardLine(window->transform(), key, amount, kTop, {-20.0f, y}, 60));
+                popup->rewardTexts.emplace_back(
+                    RewardLine(window->transform(), key, amount, kTop, {-20.0f, y}, 60));
                 y -= 90.0f;
             }
         }

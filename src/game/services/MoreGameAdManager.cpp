@@ -31,9 +31,13 @@ void MoreGameAdManager::Awake() {
     requestTimeoutSeconds = json.value("requestTimeoutSeconds", requestTimeoutSeconds);
 }
 
-void MoreGameAdManager::Start() { Fetch_If_Due(); }
+void MoreGameAdManager::Start() {
+    Fetch_If_Due();
+}
 
-std::string MoreGameAdManager::Today() { return GameClock::FormatDate(GameClock::Now()); }
+std::string MoreGameAdManager::Today() {
+    return GameClock::FormatDate(GameClock::Now());
+}
 
 bool MoreGameAdManager::Is_Download_New_Data() {
     if (Today() != GameStore::GetString(kOpenDateKey)) return true;
@@ -84,14 +88,15 @@ void MoreGameAdManager::Take_Answer(const std::string& text) {
     const auto answer = DownloadData::Parse(text);
     if (!answer) {
         // Stored, it would replace a good list with one nobody can read; the next start asks again.
-        engine::Log::Warning("the cross-promotion service answered something other than its list; kept the saved one");
+        engine::Log::Warning(
+            "the cross-promotion service answered something other than its list; kept the saved one");
         EventLog::Record("more_games_fetch", {{"result", "ignored"}});
         return;
     }
     if (!answer->List.empty()) GameStore::SetString(kJsonDataKey, text);
     GameStore::SetString(kOpenDateKey, Today());
-    EventLog::Record("more_games_fetch", {{"result", answer->List.empty() ? "empty" : "stored"},
-                                          {"games", answer->List.size()}});
+    EventLog::Record("more_games_fetch",
+                     {{"result", answer->List.empty() ? "empty" : "stored"}, {"games", answer->List.size()}});
 }
 
 bool MoreGameAdManager::ProcessJson() {

@@ -69,7 +69,8 @@ engine::Routine MoreGamesAndViewItemController::LoadIconImage() {
     const std::string fileName = CacheFileName(_thisGameName);
     // The name comes from the network: it may only ever name a file right inside the cache.
     if (!engine::DownloadCache::IsPlainFileName(fileName)) {
-        engine::Log::Warning("icon name '", _thisGameName, "' is not a plain file name; the card shows no icon");
+        engine::Log::Warning("icon name '", _thisGameName,
+                             "' is not a plain file name; the card shows no icon");
         co_return;
     }
     cache.EnsureDirectory();

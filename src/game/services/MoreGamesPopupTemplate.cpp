@@ -33,15 +33,17 @@ GameObject* Card(Transform* grid) {
     auto* item = card->gameObject()->AddComponent<MoreGamesAndViewItemController>();
     RectTransform* frame = Node("IconFrame", card->transform(), kTop, {0.0f, -84.0f}, {146.0f, 146.0f});
     AddImage(frame, "Sprites/UI/Panel/Inner")->raycastTarget = false;
-    Image* icon = AddColour(Node("Icon", frame->transform(), kCentre, {0.0f, 0.0f}, {132.0f, 132.0f}),
-                            Color::White());
+    Image* icon =
+        AddColour(Node("Icon", frame->transform(), kCentre, {0.0f, 0.0f}, {132.0f, 132.0f}), Color::White());
     icon->raycastTarget = false;
     // Shown once a picture is there; a card without one keeps the empty frame.
     icon->SetEnabled(false);
     item->gameIcon = icon;
-    item->gameName = CardLabel(Node("Name", card->transform(), kTop, {0.0f, -180.0f}, {284.0f, 40.0f}), 30, kInk);
-    Text* description = CardLabel(Node("Description", card->transform(), kTop, {0.0f, -236.0f}, {272.0f, 72.0f}),
-                                  20, Color(kInk.r, kInk.g, kInk.b, 0.75f));
+    item->gameName =
+        CardLabel(Node("Name", card->transform(), kTop, {0.0f, -180.0f}, {284.0f, 40.0f}), 30, kInk);
+    Text* description =
+        CardLabel(Node("Description", card->transform(), kTop, {0.0f, -236.0f}, {272.0f, 72.0f}), 20,
+                  Color(kInk.r, kInk.g, kInk.b, 0.75f));
     description->horizontalOverflow = Text::HorizontalOverflow::Wrap;
     description->verticalOverflow = Text::VerticalOverflow::Truncate;
     item->gameDescription = description;
@@ -73,7 +75,8 @@ void RegisterMoreGamesPopupTemplate(const std::string& path) {
         // Dragging anywhere in the list scrolls it, between the cards too.
         AddColour(view, Color(0.0f, 0.0f, 0.0f, 0.0f));
         auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-        RectTransform* content = Node("Content", view->transform(), kTop, {0.0f, 0.0f}, {kListSize.x, kListSize.y});
+        RectTransform* content =
+            Node("Content", view->transform(), kTop, {0.0f, 0.0f}, {kListSize.x, kListSize.y});
         content->pivot = {0.5f, 1.0f};
         scroll->content = content;
         auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void NotificationManager::Awake() { gameObject()->MarkKeepAlive(); }
+void NotificationManager::Awake() {
+    gameObject()->MarkKeepAlive();
+}
 
 void NotificationManager::Start() {
     const int pairs = static_cast<int>(std::min(_titles.size(), _messages.size()));
@@ -51,9 +53,10 @@ void NotificationManager::SendNewNotification(engine::NotificationService& targe
     }
 }
 
-engine::LocalNotification NotificationManager::CreateNewNotification(int index, GameClock::Moment start) const {
-    const auto pair = static_cast<std::size_t>(
-        _messageIndex[static_cast<std::size_t>(index) % _messageIndex.size()]);
+engine::LocalNotification NotificationManager::CreateNewNotification(int index,
+                                                                     GameClock::Moment start) const {
+    const auto pair =
+        static_cast<std::size_t>(_messageIndex[static_cast<std::size_t>(index) % _messageIndex.size()]);
     engine::LocalNotification notification;
     notification.title = _titles[pair];
     notification.text = _messages[pair];

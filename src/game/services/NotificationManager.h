@@ -17,25 +17,25 @@ class NotificationManager : public engine::ComponentOf<NotificationManager> {
     int dayInterval = 1;
     static constexpr int NotificationCount = 30;
     static constexpr int StarDayDaley = 1;
-    std::vector<std::string> _titles{
-        "⏰ Don't Wait Any Longer!",
-        "🎉 Your Daily Reward Is Waiting!",
-        "🔔 Alert Notification!",
-        "🎁 Congratulations!",
-        "🏹 Hunter Challenges Await!",
-        "🕒 Limited Time Challenges Are Here!",
-        "👋 We've Missed You!",
-        "💰 X2 Rewards For Your Victories!",
-        "🔪 Zandrel Is Waiting!",
-        "🦸♂️ New Heroes Are Unlocked!",
-        "📣 You're Forgot Something!",
-        "🔫 Check Out New Weapons!",
-        "💥 Special Event : Boss Battle Week!",
-        "💪🏻 Keep Up The Great Progress!",
-        "🥹 Missing Your Hunting Skills!",
-        "🥳 You've Just Earned A Reward!"};
+    std::vector<std::string> _titles{"⏰ Don't Wait Any Longer!",
+                                     "🎉 Your Daily Reward Is Waiting!",
+                                     "🔔 Alert Notification!",
+                                     "🎁 Congratulations!",
+                                     "🏹 Hunter Challenges Await!",
+                                     "🕒 Limited Time Challenges Are Here!",
+                                     "👋 We've Missed You!",
+                                     "💰 X2 Rewards For Your Victories!",
+                                     "🔪 Zandrel Is Waiting!",
+                                     "🦸♂️ New Heroes Are Unlocked!",
+                                     "📣 You're Forgot Something!",
+                                     "🔫 Check Out New Weapons!",
+                                     "💥 Special Event : Boss Battle Week!",
+                                     "💪🏻 Keep Up The Great Progress!",
+                                     "🥹 Missing Your Hunting Skills!",
+                                     "🥳 You've Just Earned A Reward!"};
     std::vector<std::string> _messages{
-        "You've been away for a while, but we know your thirst for knowledge and your desire to hunt never truly fades.",
+        "You've been away for a while, but we know your thirst for knowledge and your desire to hunt never "
+        "truly fades.",
         "Come open your treasure chest and discover a fantastic surprise that awaits you inside.",
         "Zandrel awaits you.",
         "You've earned a well-deserved reward.",

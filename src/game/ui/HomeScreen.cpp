@@ -72,8 +72,8 @@ void HomeScreen::Set_Text() {
     if (playText)
         playText->text = "START GAME\n<size=50>LEVEL " + std::to_string(data.currentLevelNumber) + "</size>";
     if (heroImage)
-        if (engine::SpriteRef picture = engine::Sprites::Load("Sprites/UI/Equipped/" + data.currentPlayerName +
-                                                              "/" + data.currentGunName))
+        if (engine::SpriteRef picture = engine::Sprites::Load(
+                "Sprites/UI/Equipped/" + data.currentPlayerName + "/" + data.currentGunName))
             heroImage->sprite = picture;
     if (scoreText) {
         scoreText->text = engine::FormatThousands(data.score);

@@ -25,8 +25,8 @@ struct LevelEndLayout {
 Text* ResultRow(const char* name, Transform* parent, float y, const char* icon, const char* caption) {
     RectTransform* row = Node(name, parent, kTop, {0.0f, y}, {680.0f, 130.0f});
     AddImage(row, "Sprites/UI/Panel/Inner");
-    AddImage(Node("Icon", row->transform(), {0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 90.0f}), icon)->raycastTarget =
-        false;
+    AddImage(Node("Icon", row->transform(), {0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 90.0f}), icon)
+        ->raycastTarget = false;
     RectTransform* label = Node("Caption", row->transform(), {0.0f, 0.5f}, {150.0f, 0.0f}, {260.0f, 90.0f});
     label->pivot = {0.0f, 0.5f};
     AddLabel(label, caption, 50, TextAnchor::MiddleLeft, kCream);
@@ -58,11 +58,12 @@ LevelEndLayout Layout(GameObject& root, const char* title, const char* emblem, c
              "Sprites/UI/Icon/Video")
         ->raycastTarget = false;
     layout.doubleButton = doubleButton->gameObject();
-    layout.home = IconButton("HomeButton", at, kBottom, {-250.0f, 130.0f}, 150.0f, "Sprites/UI/Button/RoundBlue",
-                             "Sprites/UI/Icon/Home");
+    layout.home = IconButton("HomeButton", at, kBottom, {-250.0f, 130.0f}, 150.0f,
+                             "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Home");
     layout.onward = TextButton("OnwardButton", at, kBottom, {90.0f, 130.0f}, {440.0f, 150.0f},
                                "Sprites/UI/Button/Green", onwardCaption, 62);
-    AddImage(Node("Icon", layout.onward->transform(), {1.0f, 0.5f}, {-70.0f, 6.0f}, {80.0f, 80.0f}), onwardIcon)
+    AddImage(Node("Icon", layout.onward->transform(), {1.0f, 0.5f}, {-70.0f, 6.0f}, {80.0f, 80.0f}),
+             onwardIcon)
         ->raycastTarget = false;
     return layout;
 }
@@ -74,10 +75,12 @@ GameObject* StarBurst(Transform* window) {
         Vector2 at;
         float size;
     };
-    static constexpr Star kStars[] = {{{-230.0f, 90.0f}, 90.0f}, {{235.0f, 100.0f}, 80.0f}, {{-180.0f, -110.0f}, 60.0f},
-                                      {{190.0f, -100.0f}, 70.0f}, {{-290.0f, -10.0f}, 50.0f}, {{300.0f, 0.0f}, 55.0f}};
+    static constexpr Star kStars[] = {{{-230.0f, 90.0f}, 90.0f},   {{235.0f, 100.0f}, 80.0f},
+                                      {{-180.0f, -110.0f}, 60.0f}, {{190.0f, -100.0f}, 70.0f},
+                                      {{-290.0f, -10.0f}, 50.0f},  {{300.0f, 0.0f}, 55.0f}};
     for (const Star& star : kStars)
-        AddImage(Node("Star", burst->transform(), kCentre, star.at, Vector2(star.size)), "Sprites/UI/Icon/Star", kGold)
+        AddImage(Node("Star", burst->transform(), kCentre, star.at, Vector2(star.size)),
+                 "Sprites/UI/Icon/Star", kGold)
             ->raycastTarget = false;
     burst->gameObject()->SetActive(false);
     return burst->gameObject();

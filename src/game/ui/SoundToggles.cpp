@@ -5,8 +5,8 @@
 
 namespace game {
 
-void ShowToggle(engine::Image* toggleBg, engine::GameObject* onTogglePoint, engine::GameObject* offTogglePoint,
-                bool isOn) {
+void ShowToggle(engine::Image* toggleBg, engine::GameObject* onTogglePoint,
+                engine::GameObject* offTogglePoint, bool isOn) {
     if (onTogglePoint) onTogglePoint->SetActive(isOn);
     if (offTogglePoint) offTogglePoint->SetActive(!isOn);
     if (!toggleBg) return;
@@ -19,7 +19,8 @@ void ToggleMusic() {
     // switches the music itself.
     SoundManager::IsMusicOn(!SoundManager::IsMusicOn());
     const bool on = SoundManager::IsMusicOn();
-    if (SoundManager* sounds = SoundManager::inst.Get()) sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, on);
+    if (SoundManager* sounds = SoundManager::inst.Get())
+        sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, on);
     GameManager::Check_Home_BG_Music(on);
     GameManager::Check_GamePlay_BG_Music(on);
 }

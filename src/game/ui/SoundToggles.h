@@ -8,8 +8,8 @@ namespace game {
 
 // The knob that matches the setting shows; the track takes the "on" knob's colour when on and
 // stays plain white when off.
-void ShowToggle(engine::Image* toggleBg, engine::GameObject* onTogglePoint, engine::GameObject* offTogglePoint,
-                bool isOn);
+void ShowToggle(engine::Image* toggleBg, engine::GameObject* onTogglePoint,
+                engine::GameObject* offTogglePoint, bool isOn);
 
 // Flips the stored music setting and starts or stops the music of the screen showing at once.
 void ToggleMusic();

@@ -62,8 +62,8 @@ TEST_F(DebugLinesTest, NavigationMeshBoundaryIsDrawnAndASceneWithoutOneDrawsNoth
     NavDebugLines::AddTo(overlay, scene);
     PhysicsDebugLines::AddTo(overlay, scene);
     const auto empty = Frame();
-    EXPECT_EQ(std::count_if(empty.begin(), empty.end(), [](std::uint32_t p) { return (p & 0x00FFFFFFu) != 0; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(empty.begin(), empty.end(), [](std::uint32_t p) { return (p & 0x00FFFFFFu) != 0; }), 0);
 
     GameObject* level = GameObject::Create("Level");
     auto* surface = level->AddComponent<NavMeshSurface>();
@@ -76,7 +76,8 @@ TEST_F(DebugLinesTest, NavigationMeshBoundaryIsDrawnAndASceneWithoutOneDrawsNoth
     // The walkable area stops short of the floor's edge by the agent radius, so look for the
     // boundary along a row through the middle, left of centre.
     bool boundary = false;
-    for (int x = 10; x < 50; ++x) boundary = boundary || Lit(pixels, x, 50);
+    for (int x = 10; x < 50; ++x)
+        boundary = boundary || Lit(pixels, x, 50);
     EXPECT_TRUE(boundary);
 }
 

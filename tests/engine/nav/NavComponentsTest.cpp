@@ -12,7 +12,7 @@ namespace {
 
 // A 40 × 40 room with a wall across its middle that leaves a gap at the top.
 class NavComponentsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         GameObject* level = GameObject::Create("Level");
         surface = level->AddComponent<NavMeshSurface>();

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class Listener : public ComponentOf<Listener> {
-public:
+  public:
     std::vector<std::string> heard;
     // Set when the listener's object may be gone before the test reads what it heard.
     std::vector<std::string>* copyTo = nullptr;
@@ -38,7 +38,7 @@ GameObject* Wall(const Vector3& at, const Vector3& size) {
 }
 
 class PhysicsComponentsTest : public ::testing::Test {
-protected:
+  protected:
     Scene scene;
     HeadlessRunner runner{scene, 0.02f};
 };

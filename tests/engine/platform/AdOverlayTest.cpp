@@ -40,7 +40,9 @@ class AdOverlayTest : public ::testing::Test {
         ad->listener.onUserEarnedReward = [this](const AdReward& r) {
             events.push_back("reward " + r.type + " " + std::to_string(r.amount));
         };
-        ad->listener.onClosed = [this](bool watched) { events.push_back(watched ? "closed watched" : "closed early"); };
+        ad->listener.onClosed = [this](bool watched) {
+            events.push_back(watched ? "closed watched" : "closed early");
+        };
         ad->Load();
         runner.Frames(1);
         EXPECT_TRUE(ad->isLoaded());

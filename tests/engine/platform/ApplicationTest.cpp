@@ -24,7 +24,8 @@ TEST(Application, OpensOnlyWebAndMailAddresses) {
         {"https://example.org/\nrm -rf", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
+    for (const auto& c : cases)
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
     EXPECT_EQ(opened.size(), 3u);
     Application::SetUrlOpener({});
 }

@@ -47,9 +47,10 @@ TEST(DesktopNotificationServiceTest, TheScheduleSurvivesAReopenAndPassedOnesCoun
     ASSERT_EQ(reopened.entries().size(), 2u);
     EXPECT_EQ(reopened.entries()[1].notification.title, "later");
     EXPECT_EQ(reopened.entries()[1].notification.fireTime, kMonday + days{5});
-    EXPECT_EQ(reopened.DescribeEntries()[0],
-              R"({"id":1,"channel":"reminders","title":"soon","text":"text","smallIcon":"","largeIcon":"",)"
-              R"("fireTime":"2024-03-06 09:30:00","autoCancel":false,"showTimestamp":false,"status":"delivered"})");
+    EXPECT_EQ(
+        reopened.DescribeEntries()[0],
+        R"({"id":1,"channel":"reminders","title":"soon","text":"text","smallIcon":"","largeIcon":"",)"
+        R"("fireTime":"2024-03-06 09:30:00","autoCancel":false,"showTimestamp":false,"status":"delivered"})");
 
     // New ids never repeat old ones; cancelling forgets everything, delivered ones too.
     const int next = reopened.SendNotification(At(kMonday + days{9}, "next"), "reminders");
@@ -80,8 +81,9 @@ TEST(DesktopNotificationServiceTest, AnUnreadableStoredScheduleStartsEmpty) {
     DesktopNotificationService service(*store, [] { return kMonday; });
     EXPECT_TRUE(service.entries().empty());
     service.RegisterChannel(Channel());
-    EXPECT_EQ(service.CheckScheduledNotificationStatus(service.SendNotification(At(kMonday, "x"), "reminders")),
-              NotificationStatus::Scheduled);
+    EXPECT_EQ(
+        service.CheckScheduledNotificationStatus(service.SendNotification(At(kMonday, "x"), "reminders")),
+        NotificationStatus::Scheduled);
 }
 
 }  // namespace

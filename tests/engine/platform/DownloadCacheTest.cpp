@@ -28,15 +28,27 @@ std::vector<std::string> Listing(const fs::path& root) {
 
 TEST(DownloadCacheTest, OnlyPlainNamesNameFiles) {
     const std::pair<std::string, bool> cases[] = {
-        {".EmberDrift.png", true}, {"ok-_.PNG", true},  {"a", true},
-        {"", false},               {".", false},         {"..", false},
-        {"...", false},            {"..x", false},       {"ok..png", false},
-        {"a/b", false},            {"/etc/passwd", false}, {"a\\b", false},
-        {"a b", false},            {"%2e%2e", false},    {"ü.png", false},
-        {std::string("a\0b", 3), false}, {std::string(DownloadCache::kMaxNameLength, 'a'), true},
+        {".EmberDrift.png", true},
+        {"ok-_.PNG", true},
+        {"a", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"...", false},
+        {"..x", false},
+        {"ok..png", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"a b", false},
+        {"%2e%2e", false},
+        {"ü.png", false},
+        {std::string("a\0b", 3), false},
+        {std::string(DownloadCache::kMaxNameLength, 'a'), true},
         {std::string(DownloadCache::kMaxNameLength + 1, 'a'), false},
     };
-    for (const auto& [name, plain] : cases) EXPECT_EQ(DownloadCache::IsPlainFileName(name), plain) << name;
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(DownloadCache::IsPlainFileName(name), plain) << name;
 }
 
 TEST(DownloadCacheTest, StoresInsideItsFolderAndNowhereElse) {
@@ -51,7 +63,8 @@ TEST(DownloadCacheTest, StoresInsideItsFolderAndNowhereElse) {
         EXPECT_FALSE(cache.PathOf(hostile)) << hostile;
     }
     // No half-written leftovers next to the file.
-    EXPECT_EQ(Listing(temp.Path()), (std::vector<std::string>{"data", "data/.ZeRavoz", "data/.ZeRavoz/.Icon.png"}));
+    EXPECT_EQ(Listing(temp.Path()),
+              (std::vector<std::string>{"data", "data/.ZeRavoz", "data/.ZeRavoz/.Icon.png"}));
     cache.Remove(".Icon.png");
     EXPECT_FALSE(cache.Contains(".Icon.png"));
 }

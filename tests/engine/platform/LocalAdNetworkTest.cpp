@@ -47,7 +47,9 @@ struct LoadProbe {
     std::optional<bool> filled;
     void Attach(InterstitialAd& ad, const Scene& scene) {
         ad.listener.onLoaded = [this, &scene] { at = scene.clock().time, filled = true; };
-        ad.listener.onFailedToLoad = [this, &scene](const AdError&) { at = scene.clock().time, filled = false; };
+        ad.listener.onFailedToLoad = [this, &scene](const AdError&) {
+            at = scene.clock().time, filled = false;
+        };
     }
 };
 
@@ -78,7 +80,9 @@ TEST_F(LocalAdNetworkTest, ResultsArriveAfterTheLatencyInALaterFrameNeverInsideT
     // Showing reports later too, and a used-up ad fails to show again.
     std::vector<std::string> events;
     slow->listener.onOpened = [&] { events.push_back("opened"); };
-    slow->listener.onFailedToShow = [&](const AdError& e) { events.push_back("failed " + std::to_string(int(e.code))); };
+    slow->listener.onFailedToShow = [&](const AdError& e) {
+        events.push_back("failed " + std::to_string(int(e.code)));
+    };
     slow->Show();
     EXPECT_TRUE(events.empty());
     EXPECT_NE(network.overlay(), nullptr);  // the test ad itself is up at once
@@ -107,8 +111,9 @@ TEST_F(LocalAdNetworkTest, FillRateOfflineAndMissingInitialisationDecideTheLoad)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Application::SetInternetReachability(c.offline ? NetworkReachability::NotReachable
-                                                        : NetworkReachability::ReachableViaLocalAreaNetwork);
-        LocalAdNetwork& network = scene.GetOrAddSystem<AdSimulation>(scene).Add(c.name, Fixed(c.fillRate, 0.1f));
+                                                       : NetworkReachability::ReachableViaLocalAreaNetwork);
+        LocalAdNetwork& network =
+            scene.GetOrAddSystem<AdSimulation>(scene).Add(c.name, Fixed(c.fillRate, 0.1f));
         if (c.initialise) network.Initialize({}, nullptr);
         auto ad = network.CreateRewarded("unit");
         std::optional<AdErrorCode> error;

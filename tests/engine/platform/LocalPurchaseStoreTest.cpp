@@ -28,7 +28,8 @@ class RecordingListener final : public StoreListener {
         log.push_back(std::string("init failed ") + InitializationFailureReasonName(reason));
     }
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override {
-        log.push_back("purchase " + args.purchasedProduct.definition.id + " " + args.purchasedProduct.transactionID);
+        log.push_back("purchase " + args.purchasedProduct.definition.id + " " +
+                      args.purchasedProduct.transactionID);
         return answer;
     }
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override {
@@ -126,11 +127,20 @@ TEST_F(LocalPurchaseStoreTest, OutcomesOfThePaymentSheet) {
         std::string expected;
     };
     const Case cases[] = {
-        {"bought", [] { LocalStoreSettings s; s.sheetAnswer = LocalStoreSettings::SheetAnswer::Confirm; return s; }(),
+        {"bought",
+         [] {
+             LocalStoreSettings s;
+             s.sheetAnswer = LocalStoreSettings::SheetAnswer::Confirm;
+             return s;
+         }(),
          "purchase coins_small LOCAL-1"},
         {"cancelled", LocalStoreSettings::Cancelling(), "failed coins_small UserCancelled"},
         {"declined",
-         [] { LocalStoreSettings s = LocalStoreSettings::Declining(); s.sheetAnswer = LocalStoreSettings::SheetAnswer::Confirm; return s; }(),
+         [] {
+             LocalStoreSettings s = LocalStoreSettings::Declining();
+             s.sheetAnswer = LocalStoreSettings::SheetAnswer::Confirm;
+             return s;
+         }(),
          "failed coins_small PaymentDeclined"},
     };
     for (const Case& c : cases) {
@@ -183,7 +193,8 @@ TEST_F(LocalPurchaseStoreTest, APaidPurchaseTheGameNeverGotComesAgainAtTheNextSt
         StoreRun run(*install, Account(), settings);
         run.listener.answer = PurchaseProcessingResult::Pending;  // the game keeps it open
         run.Start();
-        EXPECT_EQ(run.listener.log, (std::vector<std::string>{"purchase coins_small LOCAL-1", "initialized"}));
+        EXPECT_EQ(run.listener.log,
+                  (std::vector<std::string>{"purchase coins_small LOCAL-1", "initialized"}));
     }
     StoreRun run(*install, Account(), settings);
     run.Start();
@@ -226,9 +237,7 @@ TEST_F(LocalPurchaseStoreTest, TheAccountKeepsNonConsumablesForAFreshInstallAndA
 }
 
 TEST_F(LocalPurchaseStoreTest, ADamagedAccountFileIsMovedAsideNotTrusted) {
-    {
-        std::ofstream(Account()) << "{ not json";
-    }
+    { std::ofstream(Account()) << "{ not json"; }
     PurchaseAccount account(Account());
     EXPECT_TRUE(account.owned().empty());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Account()).concat(".corrupt")));

@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "PromoService.h"
 #include "engine/platform/Application.h"
@@ -92,8 +92,10 @@ TEST_F(WebClientTest, FailuresAreReportedNeverSucceed) {
         long code;
     };
     std::vector<Case> cases{
-        {"missing page", WebRequest::Get(service.address() + "/Icons/Nothing.png"), WebResult::ProtocolError, 404},
-        {"nobody listening", WebRequest::Get(closedAddress + "/Icons/Tidewatch.png"), WebResult::ConnectionError, 0},
+        {"missing page", WebRequest::Get(service.address() + "/Icons/Nothing.png"), WebResult::ProtocolError,
+         404},
+        {"nobody listening", WebRequest::Get(closedAddress + "/Icons/Tidewatch.png"),
+         WebResult::ConnectionError, 0},
         {"too slow", PostList(slowService, "com.zandrel.game"), WebResult::ConnectionError, 0},
         {"answer too large", PostList(hugeService, "com.zandrel.game"), WebResult::ConnectionError, 200},
         {"not an address", WebRequest::Get("not an address"), WebResult::ConnectionError, 0},
@@ -102,7 +104,8 @@ TEST_F(WebClientTest, FailuresAreReportedNeverSucceed) {
     // The slow service would answer in full after 3 s: only the timeout makes it a failure.
     cases[2].request->timeoutSeconds = 0.4f;
     WebClient client;
-    for (const Case& c : cases) client.Send(c.request);
+    for (const Case& c : cases)
+        client.Send(c.request);
     for (const Case& c : cases) {
         ASSERT_TRUE(PumpUntilDone(client, *c.request)) << c.what;
         EXPECT_EQ(c.request->result(), c.expected) << c.what;
@@ -139,7 +142,8 @@ TEST_F(WebClientTest, PumpNeverWaitsForTheNetworkAndReleasedOrAbortedRequestsEnd
     client.Send(dropped);
     dropped.reset();
     // A pump that waited for the 2-second answer would come back with the request done.
-    for (int frame = 0; frame < 20; ++frame) client.Pump();
+    for (int frame = 0; frame < 20; ++frame)
+        client.Pump();
     EXPECT_FALSE(kept->isDone());
     client.Shutdown();
     ASSERT_TRUE(kept->isDone());
@@ -157,7 +161,8 @@ TEST(WebRequestTest, EscapesEverythingButUnreservedCharacters) {
         {"ü", "%C3%BC"},
         {"", ""},
     };
-    for (const auto& [text, escaped] : cases) EXPECT_EQ(WebRequest::EscapeURL(text), escaped) << text;
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(WebRequest::EscapeURL(text), escaped) << text;
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ TEST(GunCadence, FireRateValueGivesSecondsBetweenShots) {
     const struct {
         float value;
         float seconds;
-    } cases[] = {{0, 0.95f}, {4, 0.95f}, {4.99f, 0.95f}, {5, 0.95f}, {30, 0.70f}, {50, 0.5f}, {95, 0.05f}, {140, 0.05f}};
-    for (const auto& c : cases) EXPECT_NEAR(GunController::Fire_Interval(c.value), c.seconds, 1e-5f) << c.value;
+    } cases[] = {{0, 0.95f},  {4, 0.95f}, {4.99f, 0.95f}, {5, 0.95f},
+                 {30, 0.70f}, {50, 0.5f}, {95, 0.05f},    {140, 0.05f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(GunController::Fire_Interval(c.value), c.seconds, 1e-5f) << c.value;
 }
 
 TEST(BulletDamage, HeroDamagePercentScalesTheGunAndPelletsTakeAThird) {
@@ -41,7 +43,8 @@ TEST_F(PoolTest, The51stShotReusesTheFirstBulletEvenInFlight) {
     pool->CreatePool(bullet, 10, shooter->transform());  // a second call keeps the first pool
 
     std::vector<GameObject*> shots;
-    for (int i = 0; i < 51; ++i) shots.push_back(pool->Get_Object(bullet, {0, 1.5f, 0}, engine::math::Identity()));
+    for (int i = 0; i < 51; ++i)
+        shots.push_back(pool->Get_Object(bullet, {0, 1.5f, 0}, engine::math::Identity()));
     ASSERT_NE(shots.front(), nullptr);
     EXPECT_TRUE(shots.front()->activeSelf());
     EXPECT_EQ(shots[50], shots[0]);

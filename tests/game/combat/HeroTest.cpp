@@ -38,7 +38,8 @@ class HeroTest : public CombatFixture {
     }
     int Count(const char* name) const {
         int n = 0;
-        for (GameObject* root : scene.RootObjects()) n += root->name == name ? 1 : 0;
+        for (GameObject* root : scene.RootObjects())
+            n += root->name == name ? 1 : 0;
         return n;
     }
 };
@@ -47,7 +48,8 @@ TEST(HeroShield, ShieldTakesItsPercentOffEachHit) {
     const struct {
         float damage, shield, lost;
     } cases[] = {{50, 0, 50}, {50, 20, 40}, {200, 15, 170}, {10, 100, 0}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(PlayerController::Shielded_Damage(c.damage, c.shield), c.lost);
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PlayerController::Shielded_Damage(c.damage, c.shield), c.lost);
 }
 
 TEST_F(HeroTest, TakesItsRecordsAndShowsHealthOnItsBar) {
@@ -56,7 +58,9 @@ TEST_F(HeroTest, TakesItsRecordsAndShowsHealthOnItsBar) {
     EXPECT_EQ(rook->playerInfo.playerName, "Rook");
     EXPECT_FLOAT_EQ(rook->Get_Health_TotalHealth().first, 140);
     EXPECT_FLOAT_EQ(rook->_gunRange, 30);
-    auto bar_height = [&] { return rook->HealthBar->transform()->localScale().y * rook->HealthBar->sprite->sizeInUnits().y; };
+    auto bar_height = [&] {
+        return rook->HealthBar->transform()->localScale().y * rook->HealthBar->sprite->sizeInUnits().y;
+    };
     EXPECT_NEAR(bar_height(), 2.7f, 1e-4f);
     rook->Damage(50, 0);
     EXPECT_FLOAT_EQ(rook->health, 95);
@@ -86,10 +90,12 @@ TEST_F(HeroTest, ABowHeroUsesItsOwnFolderTheBigSheetAndTheBowAnimator) {
     EXPECT_EQ(sprites->Character_Folder(), "Player/Nadia");
     EXPECT_TRUE(sprites->sprites.contains("LG_Aim"));
     EXPECT_FALSE(sprites->sprites.contains("SG_Aim"));
-    EXPECT_EQ(sprites->animator->controller(), engine::AnimatorController::Load(AgentSpriteControll::kBigGunController));
+    EXPECT_EQ(sprites->animator->controller(),
+              engine::AnimatorController::Load(AgentSpriteControll::kBigGunController));
     const auto animators = nadia->gameObject()->GetComponentsInChildren<engine::Animator>();
     ASSERT_EQ(animators.size(), 2u);
-    EXPECT_EQ(animators[1]->controller(), engine::AnimatorController::Load(AgentSpriteControll::kBowController));
+    EXPECT_EQ(animators[1]->controller(),
+              engine::AnimatorController::Load(AgentSpriteControll::kBowController));
 
     PlayerController* viktor = Spawn("Viktor", "P1");
     auto* small = viktor->gameObject()->GetComponentInChildren<AgentSpriteControll>();

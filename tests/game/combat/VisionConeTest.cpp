@@ -42,7 +42,7 @@ TEST_F(VisionConeTest, WallsCutTheNearFanAndTheFarBand) {
     const engine::Mesh& near = *cone->nearRenderer->mesh;
     ASSERT_EQ(near.vertices.size(), 62u);  // apex and 61 rim points
     EXPECT_EQ(near.triangles.size(), 60u * 3u);
-    EXPECT_NEAR(near.vertices[31].z, 3.5f, 1e-3f);       // straight ahead: the wall
+    EXPECT_NEAR(near.vertices[31].z, 3.5f, 1e-3f);             // straight ahead: the wall
     EXPECT_NEAR(glm::length(near.vertices[1]), 10.0f, 1e-3f);  // the edge: open
 
     engine::GameObject* twoLevels = engine::GameObject::Create("TwoLevels");

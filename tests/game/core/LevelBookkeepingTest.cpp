@@ -15,7 +15,7 @@ TEST(LevelBookkeepingTest, HealthCoinsFollowTheHealthLeft) {
         float current;
         int coins;
     };
-    const Case cases[] = {{100.0f, 100.0f, 10}, {100.0f, 50.0f, 5}, {100.0f, 35.0f, 3},
+    const Case cases[] = {{100.0f, 100.0f, 10}, {100.0f, 50.0f, 5},  {100.0f, 35.0f, 3},
                           {100.0f, 9.0f, 0},    {250.0f, 200.0f, 8}, {0.0f, 0.0f, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.current << " of " << test.total);
@@ -33,7 +33,8 @@ TEST(LevelBookkeepingTest, ScoresCountHalfTheCoinsAndTheHealthLost) {
         int won;
         int lost;
     };
-    const Case cases[] = {{7, 60.0f, 6, 3}, {7, 0.0f, 3, 3}, {8, 0.0f, 4, 4}, {1, 19.9f, 0, 0}, {0, 100.0f, 5, 0}};
+    const Case cases[] = {
+        {7, 60.0f, 6, 3}, {7, 0.0f, 3, 3}, {8, 0.0f, 4, 4}, {1, 19.9f, 0, 0}, {0, 100.0f, 5, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.collected << " coins, " << test.healthLost << " lost");
         GameManager manager;

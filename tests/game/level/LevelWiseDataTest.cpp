@@ -126,7 +126,8 @@ TEST_F(LevelWiseDataTest, ShippedTableCoversEveryLevelWithinTheSmallestMap) {
         SCOPED_TRACE(row.Level);
         const auto range = LevelLoader::Read_Level_Range(row.Level);
         ASSERT_TRUE(range);
-        for (int level = range->first; level <= range->second; ++level) EXPECT_TRUE(covered.insert(level).second);
+        for (int level = range->first; level <= range->second; ++level)
+            EXPECT_TRUE(covered.insert(level).second);
         EXPECT_GE(row.enemyCount, previousCount);
         previousCount = row.enemyCount;
         EXPECT_GT(row.enemyCount, 0);
@@ -144,23 +145,24 @@ TEST_F(LevelWiseDataTest, ShippedTableCoversEveryLevelWithinTheSmallestMap) {
 // An enemy can only carry a gun the player owns, so every type the table uses must list one
 // of the guns a new player starts with.
 TEST_F(LevelWiseDataTest, EveryTypeUsedSharesAGunWithTheStartingGuns) {
-    const std::filesystem::path records = std::filesystem::path(ZANDREL_TEST_ASSETS) / "ScriptableObjects/Enemy";
+    const std::filesystem::path records =
+        std::filesystem::path(ZANDREL_TEST_ASSETS) / "ScriptableObjects/Enemy";
     if (!std::filesystem::exists(records)) GTEST_SKIP() << "no enemy records shipped yet";
     std::set<std::string> startingGuns;
     for (const GunProperties& gun : GameContent::Load().gunData)
         if (!gun.is_Lock) startingGuns.insert(gun.gunName);
     ASSERT_FALSE(startingGuns.empty());
     std::set<std::string> used;
-    for (const Props& row : LevelWiseTable::Load()) used.insert(row.enemies.begin(), row.enemies.end());
+    for (const Props& row : LevelWiseTable::Load())
+        used.insert(row.enemies.begin(), row.enemies.end());
     for (const std::string& type : used) {
         SCOPED_TRACE(type);
         std::ifstream file(records / (type + ".json"));
         ASSERT_TRUE(file) << "no record";
         const auto record = nlohmann::json::parse(file);
         const auto guns = record.value("guns", std::vector<std::string>{});
-        EXPECT_TRUE(std::any_of(guns.begin(), guns.end(), [&](const std::string& gun) {
-            return startingGuns.count(gun) > 0;
-        }));
+        EXPECT_TRUE(std::any_of(guns.begin(), guns.end(),
+                                [&](const std::string& gun) { return startingGuns.count(gun) > 0; }));
     }
 }
 

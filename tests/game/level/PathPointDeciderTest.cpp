@@ -85,7 +85,11 @@ TEST_F(PathPointDeciderTest, DirectionsAndTheirTurns) {
         int direction;
         Vector3 vector;
         float turn;
-    } cases[] = {{0, {1, 0, 0}, 0}, {1, {0, 0, -1}, 90}, {2, {0, 0, 1}, 270}, {3, {-1, 0, 0}, 180}, {7, {-1, 0, 0}, 180}};
+    } cases[] = {{0, {1, 0, 0}, 0},
+                 {1, {0, 0, -1}, 90},
+                 {2, {0, 0, 1}, 270},
+                 {3, {-1, 0, 0}, 180},
+                 {7, {-1, 0, 0}, 180}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         ExpectNear(PathPointDecider::Get_Direction_Point(c.direction, walker->transform()), c.vector);

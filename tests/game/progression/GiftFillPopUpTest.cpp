@@ -30,7 +30,9 @@ class GiftFillPopUpTest : public GameSceneFixture {
         return GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<GiftFillPopUp>() : nullptr;
     }
     static GDM::Popup Top() { return GDM::CurrentOpenedPopupList.back(); }
-    static bool Shown(const engine::Ref<engine::Animator>& panel) { return panel && panel->gameObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Animator>& panel) {
+        return panel && panel->gameObject()->activeSelf();
+    }
     // Everything unlocked and fully upgraded: no gun or hero can be given.
     static void EverythingMaxed() {
         GDM* data = GDM::Inst();
@@ -170,7 +172,8 @@ TEST_F(GiftFillPopUpTest, GivingUpPaysNothing) {
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
     EXPECT_TRUE(ads.rewarded.empty());
     // The level-complete popup pays its own health coins; the gift added nothing to them.
-    EXPECT_EQ(GDM::CurrentGameData.coin, coinsBefore + GameManager::Inst()->Calculate_Coin_From_Remaining_Health());
+    EXPECT_EQ(GDM::CurrentGameData.coin,
+              coinsBefore + GameManager::Inst()->Calculate_Coin_From_Remaining_Health());
 }
 
 }  // namespace

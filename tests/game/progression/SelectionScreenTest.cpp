@@ -96,7 +96,8 @@ TEST_F(SelectionScreenTest, LevelGateToastsBelowTheLevelAndOpensThePopupAtIt) {
     EXPECT_FALSE(popup->upgradeBtn->activeSelf());
     EXPECT_EQ(popup->buyTxt->text, "450");
     // Only Nadia's picture shows.
-    for (const auto& item : popup->allItems) EXPECT_EQ(item->activeSelf(), item->name == "Nadia") << item->name;
+    for (const auto& item : popup->allItems)
+        EXPECT_EQ(item->activeSelf(), item->name == "Nadia") << item->name;
 }
 
 TEST_F(SelectionScreenTest, UnlockNeedsTheFullPriceAndAnExactBalanceLeavesZero) {

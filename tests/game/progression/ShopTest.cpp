@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../core/GameSceneFixture.h"
 #include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "game/core/GameManager.h"
-#include "../core/GameSceneFixture.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/FreeCoinsPopupManager.h"
 #include "game/progression/IAPManager.h"
@@ -51,8 +51,8 @@ class ShopTest : public GameSceneFixture {
         Seconds(0.2f);
     }
 
-    std::filesystem::path account =
-        std::filesystem::temp_directory_path() / ("zandrel-shop-test-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::path account = std::filesystem::temp_directory_path() /
+                                    ("zandrel-shop-test-" + std::to_string(::getpid()) + ".json");
     engine::LocalPurchaseStore* localStore = nullptr;
 };
 
@@ -78,7 +78,8 @@ TEST_F(ShopTest, InitializationRefreshesPricesByPositionAndCachesThem) {
     ASSERT_EQ(cached.size(), 7u);
     EXPECT_EQ(cached[0].first, "zandrel.coins.pile");
     EXPECT_EQ(cached[0].second.price, "0,99 €");
-    EXPECT_EQ(cached[5].second.rewards, (std::vector<std::pair<std::string, int>>{{"coin", 5000}, {"mine", 10}}));
+    EXPECT_EQ(cached[5].second.rewards,
+              (std::vector<std::pair<std::string, int>>{{"coin", 5000}, {"mine", 10}}));
 
     // A later failed start reads the cache, with the prices last seen.
     Iap().OnInitializeFailed(engine::InitializationFailureReason::PurchasingUnavailable);
@@ -197,7 +198,8 @@ TEST_F(ShopTest, ClosingTheShopOffersFreeCoinsAboutOneTimeInThree) {
         runner.Frames(2);
         GameManager::HidePopUp();
         Seconds(0.3f);
-        if (!GDM::CurrentOpenedPopupList.empty() && GDM::CurrentOpenedPopupList.back() == GDM::Popup::FreeCoin) {
+        if (!GDM::CurrentOpenedPopupList.empty() &&
+            GDM::CurrentOpenedPopupList.back() == GDM::Popup::FreeCoin) {
             ++offers;
             GameManager::HidePopUp();
             runner.Frames(2);
@@ -208,8 +210,8 @@ TEST_F(ShopTest, ClosingTheShopOffersFreeCoinsAboutOneTimeInThree) {
 }
 
 TEST(FreeCoinsScale, ZoneEdges) {
-    const std::pair<float, int> cases[] = {{0.0f, 200},   {75.9f, 200},  {-76.0f, 100}, {76.0f, 100},
-                                           {227.9f, 100}, {228.0f, 50},  {-228.0f, 50}, {365.0f, 50}};
+    const std::pair<float, int> cases[] = {{0.0f, 200},   {75.9f, 200}, {-76.0f, 100}, {76.0f, 100},
+                                           {227.9f, 100}, {228.0f, 50}, {-228.0f, 50}, {365.0f, 50}};
     for (const auto& [x, amount] : cases)
         EXPECT_EQ(FreeCoinsPopupManager::AmountAt(x), amount) << x;
 }

@@ -41,7 +41,8 @@ class MoreGamesTest : public GameSceneFixture {
     }
     ~MoreGamesTest() override {
         engine::Application::SetUrlOpener(nullptr);
-        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Application::SetInternetReachability(
+            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 
     // Builds the game scene asking `service`.
@@ -183,9 +184,10 @@ TEST_P(MoreGamesBadAnswerTest, IsIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, MoreGamesBadAnswerTest,
-                         ::testing::Values("<html><body>Service moved</body></html>", "", "[]", R"({"List":{}})",
-                                           R"({"URL":"{URL}","List":[1]})", R"({"URL":5,"List":[]})",
-                                           R"({"URL":"{URL}","List":[{"Nm":7}]})", R"({"URL":"{URL}","List":[)"));
+                         ::testing::Values("<html><body>Service moved</body></html>", "", "[]",
+                                           R"({"List":{}})", R"({"URL":"{URL}","List":[1]})",
+                                           R"({"URL":5,"List":[]})", R"({"URL":"{URL}","List":[{"Nm":7}]})",
+                                           R"({"URL":"{URL}","List":[)"));
 
 TEST_F(MoreGamesTest, OfflineFirstOpeningShowsNoCardsAndTheToastButNotOnTheLaunchScreen) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -250,7 +252,8 @@ TEST_F(MoreGamesTest, IconsAreDownloadedOnceAndCachedUnderTheDataDirectory) {
         return cards.size() == 2 && cards[0]->gameIcon->enabled() && cards[1]->gameIcon->enabled();
     }));
     EXPECT_EQ(Cards()[0]->gameIcon->sprite->texture->width(), 192);
-    EXPECT_EQ(FilesUnderDataDir(), (std::vector<std::string>{".ZeRavoz/.EmberDrift.png", ".ZeRavoz/.HollowKeep.png"}));
+    EXPECT_EQ(FilesUnderDataDir(),
+              (std::vector<std::string>{".ZeRavoz/.EmberDrift.png", ".ZeRavoz/.HollowKeep.png"}));
     EXPECT_EQ(service->CountRequests("/Icons/"), 2u);
 
     MoreGamesAndAdViewController::Inst()->CloseThisPopup();
@@ -268,7 +271,8 @@ TEST_F(MoreGamesTest, HostileIconNamesAreNeverUsedAsFileNames) {
     const std::size_t expectedCards = DownloadData::Parse(store->GetString("JsonDataString"))->List.size();
     ASSERT_TRUE(RunUntil([&] {
         const auto cards = Cards();
-        return cards.size() == expectedCards && cards.front()->gameIcon->enabled() && cards.back()->gameIcon->enabled();
+        return cards.size() == expectedCards && cards.front()->gameIcon->enabled() &&
+               cards.back()->gameIcon->enabled();
     }));
     runner.Frames(30);
     // Only the harmless name was asked for and kept; its twin shares the file.

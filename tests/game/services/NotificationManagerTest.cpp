@@ -43,7 +43,8 @@ class NotificationManagerTest : public ::testing::Test {
     ~NotificationManagerTest() override { GameClock::UseDeviceTime(); }
 
     NotificationManager* Launch(engine::NotificationService& service) {
-        auto* manager = engine::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+        auto* manager =
+            engine::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
         manager->service = &service;
         runner.Frames(1);
         return manager;
@@ -65,7 +66,8 @@ TEST_F(NotificationManagerTest, SchedulesThirtyDailyRemindersFromTheSecondDayWit
     EXPECT_EQ(channel.description, "Notification");
     EXPECT_EQ(channel.importance, engine::NotificationImportance::High);
     EXPECT_EQ(channel.lockScreenVisibility, engine::LockScreenVisibility::Private);
-    EXPECT_FALSE(channel.canShowBadge || channel.enableLights || channel.enableVibration || channel.canBypassDnd);
+    EXPECT_FALSE(channel.canShowBadge || channel.enableLights || channel.enableVibration ||
+                 channel.canBypassDnd);
 
     std::vector<int> order = manager->_messageIndex;
     ASSERT_EQ(order.size(), 16u);

@@ -223,6 +223,7 @@ struct BothFall {
     bool heroFirst;
     GeneralDataManager::Popup opens;
     GeneralDataManager::Popup never;
+    friend void PrintTo(const BothFall& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeroAndLastEnemyTest : public GamePlayScreenTest, public ::testing::WithParamInterface<BothFall> {};

@@ -65,8 +65,8 @@ TEST_F(SettingPopupTest, SwitchesFlipTheStoredSettingsAndTheKnobs) {
         engine::Image* track;
     };
     const Row rows[] = {
-        {"Music", settings->musicButton.Get(), settings->musicOnTogglePoint.Get(), settings->musicOffTogglePoint.Get(),
-         settings->musicToggleBg.Get()},
+        {"Music", settings->musicButton.Get(), settings->musicOnTogglePoint.Get(),
+         settings->musicOffTogglePoint.Get(), settings->musicToggleBg.Get()},
         {"Sound", settings->soundButton.Get(), settings->soundOnTogglePoint.Get(),
          settings->sdoundOffTogglePoint.Get(), settings->soundToggleBg.Get()},
     };
@@ -114,7 +114,8 @@ TEST_F(SettingPopupTest, MailLinkEscapesSubjectAndBody) {
         {"é ~_-.", "%C3%A9%20~_-."},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SettingPopupManager::EscapeURL(c.text), c.escaped) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingPopupManager::EscapeURL(c.text), c.escaped) << c.text;
 
     OpenOnHome(GDM::Popup::Settings);
     auto* settings = Open<SettingPopupManager>();
@@ -123,9 +124,10 @@ TEST_F(SettingPopupTest, MailLinkEscapesSubjectAndBody) {
     settings->contactButton->onClick.Invoke();
     settings->privacyButton->onClick.Invoke();
     engine::Application::SetVersion("1.0");
-    EXPECT_EQ(opened, (std::vector<std::string>{
-                          "mailto:ios-support@zandrel.example?subject=Zandrel%20Support%20V2.1%20beta%26x&body=",
-                          "https://www.zandrel.example/privacy/ios"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{
+                  "mailto:ios-support@zandrel.example?subject=Zandrel%20Support%20V2.1%20beta%26x&body=",
+                  "https://www.zandrel.example/privacy/ios"}));
 }
 
 TEST_F(SettingPopupTest, VersionLabelAndShareGoesToTheClipboardWithAToast) {
@@ -140,10 +142,11 @@ TEST_F(SettingPopupTest, VersionLabelAndShareGoesToTheClipboardWithAToast) {
     EXPECT_EQ(settings->versionText->text, "V" + engine::Application::version());
     settings->shareButton->onClick.Invoke();
     ASSERT_EQ(copied.size(), 1u);
-    EXPECT_EQ(copied[0],
-              "Calling all hunters! 🌲 Let's unite and conquer the wilderness in Zandrel. Are you ready for the "
-              "challenge? 💪\nAndroid :\n" +
-                  GDM::AndroidShareAndRateLink + "\nIPhone :\nhttps://www.zandrel.example/ios");
+    EXPECT_EQ(
+        copied[0],
+        "Calling all hunters! 🌲 Let's unite and conquer the wilderness in Zandrel. Are you ready for the "
+        "challenge? 💪\nAndroid :\n" +
+            GDM::AndroidShareAndRateLink + "\nIPhone :\nhttps://www.zandrel.example/ios");
     EXPECT_NE(GDM::AndroidShareAndRateLink.find(engine::Application::identifier()), std::string::npos);
     Seconds(0.5f);
     const auto* toast = GameManager::Inst()->canvas->GetComponentInChildren<ToastController>(true);

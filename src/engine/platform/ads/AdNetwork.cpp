@@ -12,7 +12,9 @@ std::array<AdNetwork*, 2>& Installed() {
 
 }  // namespace
 
-AdNetwork* AdNetwork::Get(AdNetworkRole role) { return Installed()[static_cast<std::size_t>(role)]; }
+AdNetwork* AdNetwork::Get(AdNetworkRole role) {
+    return Installed()[static_cast<std::size_t>(role)];
+}
 
 void AdNetwork::Install(AdNetworkRole role, AdNetwork* network) {
     Installed()[static_cast<std::size_t>(role)] = network;

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool Offline() { return Application::internetReachability() == NetworkReachability::NotReachable; }
+bool Offline() {
+    return Application::internetReachability() == NetworkReachability::NotReachable;
+}
 
 }  // namespace
 
@@ -66,8 +68,9 @@ void LocalAdNetwork::Pump() {
     });
     std::vector<Pending> due(std::make_move_iterator(firstDue), std::make_move_iterator(pending_.end()));
     pending_.erase(firstDue, pending_.end());
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     // Calls may post more calls or destroy ads; both are safe here.
     for (auto& p : due)
         if (!p.owner.expired()) p.call();
@@ -89,7 +92,8 @@ float LocalAdNetwork::DrawLatency() {
 
 std::optional<AdError> LocalAdNetwork::DecideShow() {
     if (overlay_) return AdError{AdErrorCode::AlreadyShowing, "another ad is on screen"};
-    if (Draw() < settings_.showFailureRate) return AdError{AdErrorCode::Internal, "the ad could not be played"};
+    if (Draw() < settings_.showFailureRate)
+        return AdError{AdErrorCode::Internal, "the ad could not be played"};
     return std::nullopt;
 }
 
@@ -107,6 +111,8 @@ AdOverlay* LocalAdNetwork::OpenOverlay(AdKind kind, const std::string& unitId, A
     return overlay;
 }
 
-float LocalAdNetwork::Draw() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_); }
+float LocalAdNetwork::Draw() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(random_);
+}
 
 }  // namespace engine

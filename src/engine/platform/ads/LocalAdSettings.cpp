@@ -8,7 +8,9 @@ LocalAdSettings LocalAdSettings::NoFill() {
     return settings;
 }
 
-LocalAdSettings LocalAdSettings::AlwaysFill() { return LocalAdSettings{}; }
+LocalAdSettings LocalAdSettings::AlwaysFill() {
+    return LocalAdSettings{};
+}
 
 LocalAdSettings LocalAdSettings::Flaky() {
     LocalAdSettings settings;

@@ -11,7 +11,9 @@ namespace engine {
 LocalBannerAd::LocalBannerAd(LocalAdNetwork& network, std::string unitId, BannerPosition position)
     : network_(network), unitId_(std::move(unitId)), position_(position) {}
 
-LocalBannerAd::~LocalBannerAd() { Destroy(); }
+LocalBannerAd::~LocalBannerAd() {
+    Destroy();
+}
 
 void LocalBannerAd::Load() {
     if (destroyed_ || loading_) return;

@@ -39,7 +39,9 @@ void LocalFullScreenAd::Show(Result opened, std::function<void()> finished,
     loaded_ = false;
     std::weak_ptr<const void> alive = alive_;
     AdOverlay::Events events;
-    events.onFinished = [this, alive, finished = std::move(finished)] { network_.Post(alive, 0.0f, finished); };
+    events.onFinished = [this, alive, finished = std::move(finished)] {
+        network_.Post(alive, 0.0f, finished);
+    };
     events.onClosed = [this, alive, closed = std::move(closed)](bool watchedToEnd) {
         network_.Post(alive, 0.0f, [closed, watchedToEnd] { closed(watchedToEnd); });
     };

@@ -18,7 +18,8 @@ using namespace std::chrono;
 std::optional<LocalTime> ParseLocalTime(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
     const year_month_day date{year{y} / mo / d};
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
     return local_days{date} + hours{h} + minutes{mi} + seconds{s};
@@ -77,13 +78,15 @@ std::optional<DesktopNotificationService::Entry> EntryFromJson(const Json& j) {
     e.notification.fireTime = *fireTime;
     e.notification.autoCancel = j.value("autoCancel", false);
     e.notification.showTimestamp = j.value("showTimestamp", false);
-    e.status = j.value("status", "") == "delivered" ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+    e.status =
+        j.value("status", "") == "delivered" ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
     return e;
 }
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(KeyValueStore& store, NowFunction now) : store_(store) {
+DesktopNotificationService::DesktopNotificationService(KeyValueStore& store, NowFunction now)
+    : store_(store) {
     LoadFromStore();
     const LocalTime current = now();
     bool changed = false;
@@ -104,7 +107,8 @@ void DesktopNotificationService::RegisterChannel(const NotificationChannel& chan
     SaveToStore();
 }
 
-int DesktopNotificationService::SendNotification(const LocalNotification& notification, std::string_view channelId) {
+int DesktopNotificationService::SendNotification(const LocalNotification& notification,
+                                                 std::string_view channelId) {
     const int id = nextId_++;
     const bool channelKnown = std::any_of(channels_.begin(), channels_.end(),
                                           [&](const NotificationChannel& c) { return c.id == channelId; });
@@ -127,7 +131,8 @@ void DesktopNotificationService::CancelAllNotifications() {
 NotificationStatus DesktopNotificationService::CheckScheduledNotificationStatus(int id) const {
     for (const Entry& e : entries_)
         if (e.id == id) return e.status;
-    if (std::find(deniedIds_.begin(), deniedIds_.end(), id) != deniedIds_.end()) return NotificationStatus::Denied;
+    if (std::find(deniedIds_.begin(), deniedIds_.end(), id) != deniedIds_.end())
+        return NotificationStatus::Denied;
     return NotificationStatus::Unknown;
 }
 
@@ -185,7 +190,8 @@ void DesktopNotificationService::SaveToStore() const {
     Json notifications = Json::array();
     for (const Entry& e : entries_)
         notifications.push_back(EntryToJson(e));
-    const Json stored{{"nextId", nextId_}, {"channels", std::move(channels)}, {"notifications", std::move(notifications)}};
+    const Json stored{
+        {"nextId", nextId_}, {"channels", std::move(channels)}, {"notifications", std::move(notifications)}};
     store_.SetString(kStoreKey, stored.dump());
 }
 

@@ -10,8 +10,12 @@ NotificationService*& Current() {
 
 }  // namespace
 
-NotificationService* NotificationService::Installed() { return Current(); }
+NotificationService* NotificationService::Installed() {
+    return Current();
+}
 
-void NotificationService::Install(NotificationService* service) { Current() = service; }
+void NotificationService::Install(NotificationService* service) {
+    Current() = service;
+}
 
 }  // namespace engine

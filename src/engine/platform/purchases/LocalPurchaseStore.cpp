@@ -10,8 +10,8 @@
 
 namespace engine {
 
-LocalPurchaseStore::LocalPurchaseStore(Scene& scene, KeyValueStore& install, std::filesystem::path accountFile,
-                                       LocalStoreSettings settings)
+LocalPurchaseStore::LocalPurchaseStore(Scene& scene, KeyValueStore& install,
+                                       std::filesystem::path accountFile, LocalStoreSettings settings)
     : scene_(scene), install_(install), account_(std::move(accountFile)), settings_(std::move(settings)) {
     // The sheet opens a canvas, and a canvas adds the UI's systems when they are missing;
     // adding systems while the scene walks them is not safe.
@@ -56,8 +56,9 @@ void LocalPurchaseStore::AfterUpdate(float) {
     });
     std::vector<Pending> due(std::make_move_iterator(firstDue), std::make_move_iterator(pending_.end()));
     pending_.erase(firstDue, pending_.end());
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
     // Calls may post more calls.
     for (auto& p : due)
         p.call();
@@ -90,7 +91,8 @@ void LocalPurchaseStore::Initialize(const std::vector<ProductDefinition>& produc
     for (const ProductDefinition& definition : products) {
         Product product;
         product.definition = definition;
-        if (const auto listing = settings_.listings.find(definition.id); listing != settings_.listings.end()) {
+        if (const auto listing = settings_.listings.find(definition.id);
+            listing != settings_.listings.end()) {
             product.metadata = {listing->second.title, listing->second.price};
             product.availableToPurchase = true;
         }
@@ -108,11 +110,13 @@ void LocalPurchaseStore::CompleteInitialization() {
     if (!listener_) return;
     if (Offline()) {
         listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
-        if (listener_) listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
-                                                     "the store cannot be reached");
+        if (listener_)
+            listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
+                                          "the store cannot be reached");
         return;
     }
-    if (std::none_of(products_.begin(), products_.end(), [](const Product& p) { return p.availableToPurchase; })) {
+    if (std::none_of(products_.begin(), products_.end(),
+                     [](const Product& p) { return p.availableToPurchase; })) {
         listener_->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
         return;
     }
@@ -150,7 +154,8 @@ void LocalPurchaseStore::Fail(const std::string& productId, PurchaseFailureReaso
 void LocalPurchaseStore::InitiatePurchase(const std::string& productId) {
     const Product* product = WithID(productId);
     if (!initialized_) return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
-    if (!product || !product->availableToPurchase) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
+    if (!product || !product->availableToPurchase)
+        return Fail(productId, PurchaseFailureReason::ProductUnavailable);
     if (sheet_ || paymentUnderWay_) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
     const bool nonConsumable = product->definition.type == ProductType::NonConsumable;
     if (nonConsumable && account_.Owns(productId))
@@ -160,7 +165,8 @@ void LocalPurchaseStore::InitiatePurchase(const std::string& productId) {
     content.price = product->metadata.localizedPriceString;
     content.nonConsumable = nonConsumable;
     content.answer = settings_.sheetAnswer;
-    sheet_ = PurchaseSheet::Open(scene_, content, [this, productId](bool bought) { Answer(productId, bought); });
+    sheet_ =
+        PurchaseSheet::Open(scene_, content, [this, productId](bool bought) { Answer(productId, bought); });
 }
 
 void LocalPurchaseStore::Answer(const std::string& productId, bool bought) {
@@ -177,7 +183,8 @@ void LocalPurchaseStore::Answer(const std::string& productId, bool bought) {
     if (settings_.paymentsDeclined) {
         Post(settings_.paymentSeconds, [this, productId, closeSheet] {
             closeSheet();
-            if (listener_) listener_->OnPurchaseFailed(ProductFor(productId), PurchaseFailureReason::PaymentDeclined);
+            if (listener_)
+                listener_->OnPurchaseFailed(ProductFor(productId), PurchaseFailureReason::PaymentDeclined);
         });
         return;
     }

@@ -31,7 +31,8 @@ LocalStoreSettings::Listings LocalStoreSettings::ParseListings(std::string_view 
         const auto parsed = nlohmann::json::parse(json);
         if (!parsed.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &parsed);
         for (const auto& [id, entry] : parsed.items())
-            listings[id] = Listing{entry.at("title").get<std::string>(), entry.at("price").get<std::string>()};
+            listings[id] =
+                Listing{entry.at("title").get<std::string>(), entry.at("price").get<std::string>()};
     } catch (const nlohmann::json::exception& e) {
         Log::Error("store listings are unreadable, the store lists nothing: ", e.what());
         listings.clear();

@@ -71,7 +71,8 @@ void PurchaseAccount::Save() const {
 }
 
 bool PurchaseAccount::Owns(const std::string& productId) const {
-    return std::any_of(owned_.begin(), owned_.end(), [&](const Transaction& t) { return t.productId == productId; });
+    return std::any_of(owned_.begin(), owned_.end(),
+                       [&](const Transaction& t) { return t.productId == productId; });
 }
 
 PurchaseAccount::Transaction PurchaseAccount::Charge(const std::string& productId) {

@@ -33,7 +33,8 @@ Button* SheetButton(Transform* sheet, const char* name, float screenY, float she
     RectTransform* rect = Element(name, sheet, {0.5f, 0.0f}, {0.0f, aboveSheetBottom}, {760.0f, 150.0f});
     SlicedImage(rect, sprite);
     auto* button = rect->gameObject()->AddComponent<Button>();
-    Text* label = Label(rect->transform(), "Caption", {0.5f, 0.5f}, 4.0f, 140.0f, caption, 60, Color::White());
+    Text* label =
+        Label(rect->transform(), "Caption", {0.5f, 0.5f}, 4.0f, 140.0f, caption, 60, Color::White());
     label->bold = true;
     return button;
 }
@@ -70,14 +71,16 @@ void PurchaseSheet::Build() {
     Label(at, "Store", {0.5f, 1.0f}, -85.0f, 70.0f, "TEST STORE", 52, Color::FromHex("#FFD54F"))->bold = true;
     Label(at, "Title", {0.5f, 1.0f}, -185.0f, 90.0f, content_.title, 64, ink)->bold = true;
     Label(at, "Kind", {0.5f, 1.0f}, -260.0f, 60.0f,
-          content_.nonConsumable ? "One-time purchase, kept by your account" : "Can be bought again", 38, muted);
+          content_.nonConsumable ? "One-time purchase, kept by your account" : "Can be bought again", 38,
+          muted);
     Text* price = Label(at, "Price", {0.5f, 1.0f}, -350.0f, 110.0f, content_.price, 88, ink);
     price->bold = true;
     status_ = Label(at, "Status", {0.5f, 1.0f}, -438.0f, 60.0f, "Local test account", 36, muted);
     Label(at, "Notice", {0.5f, 0.0f}, 70.0f, 50.0f, "Simulated store: no money is charged", 30, muted);
 
     buyButton_ = SheetButton(at, "BuyButton", kBuyButtonY, kSheetBottom, "Sprites/UI/Button/Green", "BUY");
-    cancelButton_ = SheetButton(at, "CancelButton", kCancelButtonY, kSheetBottom, "Sprites/UI/Button/Grey", "CANCEL");
+    cancelButton_ =
+        SheetButton(at, "CancelButton", kCancelButtonY, kSheetBottom, "Sprites/UI/Button/Grey", "CANCEL");
     Ref<PurchaseSheet> self = this;
     buyButton_->onClick.AddListener([self] {
         if (self) self->Buy();
@@ -89,8 +92,10 @@ void PurchaseSheet::Build() {
 
 void PurchaseSheet::Update() {
     if (answered_) return;
-    if (content_.answer == LocalStoreSettings::SheetAnswer::Confirm) Buy();
-    else if (content_.answer == LocalStoreSettings::SheetAnswer::Cancel) Cancel();
+    if (content_.answer == LocalStoreSettings::SheetAnswer::Confirm)
+        Buy();
+    else if (content_.answer == LocalStoreSettings::SheetAnswer::Cancel)
+        Cancel();
 }
 
 void PurchaseSheet::Buy() {

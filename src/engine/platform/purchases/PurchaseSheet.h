@@ -34,7 +34,8 @@ class PurchaseSheet final : public ComponentOf<PurchaseSheet> {
     };
 
     // `onAnswer` is called once: true for BUY, false for CANCEL.
-    static PurchaseSheet* Open(Scene& scene, const Content& content, std::function<void(bool bought)> onAnswer);
+    static PurchaseSheet* Open(Scene& scene, const Content& content,
+                               std::function<void(bool bought)> onAnswer);
 
     void Buy();
     void Cancel();

@@ -21,13 +21,15 @@ std::optional<fs::path>& ChosenDataDirectory() {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-           c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
 }
 
 }  // namespace
 
-void DownloadCache::SetDataDirectory(fs::path directory) { ChosenDataDirectory() = std::move(directory); }
+void DownloadCache::SetDataDirectory(fs::path directory) {
+    ChosenDataDirectory() = std::move(directory);
+}
 
 fs::path DownloadCache::DataDirectory() {
     if (ChosenDataDirectory()) return *ChosenDataDirectory();
@@ -36,7 +38,8 @@ fs::path DownloadCache::DataDirectory() {
 
 bool DownloadCache::IsPlainFileName(std::string_view name) {
     return !name.empty() && name.size() <= kMaxNameLength && name != "." &&
-           name.find("..") == std::string_view::npos && std::all_of(name.begin(), name.end(), IsNameCharacter);
+           name.find("..") == std::string_view::npos &&
+           std::all_of(name.begin(), name.end(), IsNameCharacter);
 }
 
 DownloadCache::DownloadCache(fs::path directory) : directory_(std::move(directory)) {}
@@ -65,8 +68,8 @@ bool DownloadCache::Store(std::string_view name, std::string_view bytes) const {
     if (!path || !EnsureDirectory()) return false;
     // Inside the folder, so the rename never crosses devices; "~" keeps it clear of every plain name.
     static std::atomic<unsigned> counter{0};
-    const fs::path temporary = directory_ / ("~partial-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(counter.fetch_add(1)));
+    const fs::path temporary =
+        directory_ / ("~partial-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

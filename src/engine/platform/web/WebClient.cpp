@@ -238,7 +238,9 @@ void WebClient::Pump() {
     }
 }
 
-std::size_t WebClient::pendingCount() const { return worker_ ? worker_->waiting.size() : 0; }
+std::size_t WebClient::pendingCount() const {
+    return worker_ ? worker_->waiting.size() : 0;
+}
 
 void WebClient::Shutdown() {
     if (!worker_) return;

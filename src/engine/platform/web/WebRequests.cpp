@@ -12,8 +12,12 @@ void WebRequests::Send(const std::shared_ptr<WebRequest>& request) {
     scene->GetOrAddSystem<WebRequests>().client().Send(request);
 }
 
-void WebRequests::AfterUpdate(float) { client_.Pump(); }
+void WebRequests::AfterUpdate(float) {
+    client_.Pump();
+}
 
-void WebRequests::SceneClosing() { client_.Shutdown(); }
+void WebRequests::SceneClosing() {
+    client_.Shutdown();
+}
 
 }  // namespace engine
