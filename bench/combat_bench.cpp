@@ -65,11 +65,7 @@ void Set_Up_Game_Data() {
     game::CombatTemplates::RegisterAll();
     game::EnemyTemplates::RegisterAll();
     const game::GameContent content = game::GameContent::Load();
-    auto* data = GameObject::Create("GeneralDataManager")->AddComponent<game::GeneralDataManager>();
-    data->allPlayerData = content.allPlayerData;
-    data->allGunData = content.allGunData;
-    data->playerData = content.playerData;
-    data->gunData = content.gunData;
+    game::GeneralDataManager::Create(content);
     GameObject::Create("GameManager")->AddComponent<game::GameManager>();
     auto* sounds = GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
     sounds->soundInfos = game::SoundManager::LoadSoundTable(game::CombatTemplates::kSoundTablePath);

@@ -58,11 +58,7 @@ void Arena::Build_Scene(int levelNumber) {
     // A killed enemy leaves its coins.
     game::PickupTemplates::RegisterAll();
     const game::GameContent content = game::GameContent::Load();
-    auto* data = GameObject::Create("GeneralDataManager")->AddComponent<game::GeneralDataManager>();
-    data->allPlayerData = content.allPlayerData;
-    data->allGunData = content.allGunData;
-    data->playerData = content.playerData;
-    data->gunData = content.gunData;
+    game::GeneralDataManager::Create(content);
     auto* sounds = GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
     sounds->soundInfos = game::SoundManager::LoadSoundTable("Sounds/sound_table");
     game::LevelLoaderSetup::Create_Level_Loader();

@@ -39,11 +39,7 @@ void GameScene::Build() {
     RewardReceivers::Clear();
 
     const GameContent content = GameContent::Load();
-    auto* data = GameObject::Create("GeneralDataManager")->AddComponent<GeneralDataManager>();
-    data->allPlayerData = content.allPlayerData;
-    data->allGunData = content.allGunData;
-    data->playerData = content.playerData;
-    data->gunData = content.gunData;
+    GeneralDataManager::Create(content);
 
     GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
     GameObject::Create("MoreGameAdManager")->AddComponent<MoreGameAdManager>();

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
 #include "game/core/EventLog.h"
+#include "game/core/GameContent.h"
 #include "game/core/GameStore.h"
 #include "game/core/IAdsService.h"
 #include "game/ui/HomeScreen.h"
@@ -73,6 +74,15 @@ void GeneralDataManager::ResetStaticState() {
     ActiveScreenObj = nullptr;
     ActivePopUpObj = nullptr;
     CurrentOpenedPopupList.clear();
+}
+
+GeneralDataManager* GeneralDataManager::Create(const GameContent& content) {
+    auto* data = engine::GameObject::Create("GeneralDataManager")->AddComponent<GeneralDataManager>();
+    data->allPlayerData = content.allPlayerData;
+    data->allGunData = content.allGunData;
+    data->playerData = content.playerData;
+    data->gunData = content.gunData;
+    return data;
 }
 
 void GeneralDataManager::Start() {

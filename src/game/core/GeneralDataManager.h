@@ -18,6 +18,8 @@
 
 namespace game {
 
+struct GameContent;
+
 class GeneralDataManager : public engine::SingletonComponent<GeneralDataManager> {
   public:
     enum class Screens { Launch = 0, Home = 1, GamePlay = 2 };
@@ -60,6 +62,8 @@ class GeneralDataManager : public engine::SingletonComponent<GeneralDataManager>
 
     // The state a fresh start begins with (a new run of the one scene).
     static void ResetStaticState();
+    // A data manager in the current scene holding the content's catalogues and default records.
+    static GeneralDataManager* Create(const GameContent& content);
 
     static void Load_Data();
     static void Save_GameData();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvironmentOverride.h"
 #include "TempDirectory.h"
 #include "engine/core/Log.h"
 
@@ -230,29 +231,7 @@ TEST_F(KeyValueStoreTest, UnwritableDataDirectoryGivesAWorkingStoreInMemory) {
     EXPECT_FALSE(store->HasKey("Music"));
 }
 
-// Sets or clears the variables the data directory depends on, and restores them afterwards.
-class EnvironmentOverride {
-  public:
-    EnvironmentOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) previous_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvironmentOverride() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using zandrel_test::EnvironmentOverride;
 
 TEST(KeyValueStoreDataDir, FlagThenEnvironmentThenXdgThenHome) {
     struct Case {

@@ -29,11 +29,7 @@ class CombatFixture : public ::testing::Test {
         GeneralDataManager::ResetStaticState();
         CombatTemplates::RegisterAll();
         const GameContent content = GameContent::Load();
-        data = engine::GameObject::Create("GeneralDataManager")->AddComponent<GeneralDataManager>();
-        data->allPlayerData = content.allPlayerData;
-        data->allGunData = content.allGunData;
-        data->playerData = content.playerData;
-        data->gunData = content.gunData;
+        data = GeneralDataManager::Create(content);
     }
     ~CombatFixture() override {
         engine::Resources::Unload();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "EnvironmentOverride.h"
 #include "engine/assets/Resources.h"
 #include "game/level/LevelData.h"
 #include "game/level/ObstaclePieces.h"
@@ -46,30 +47,7 @@ class ScratchAssets {
     std::filesystem::path root_;
 };
 
-class EnvironmentOverride {
-  public:
-    EnvironmentOverride(const char* name, const char* value) : name_(name) {
-        if (const char* old = getenv(name)) previous_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvironmentOverride() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-  private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
+using zandrel_test::EnvironmentOverride;
 
 // A box as numbers that compare equal for equal solids: the yaw folded into the extents
 // (pieces turn in quarter turns), everything rounded to a thousandth.
