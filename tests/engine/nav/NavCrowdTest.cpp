@@ -55,6 +55,9 @@ class NavCrowdRoom : public ::testing::Test {
 struct Approach {
     float speed;
     float stoppingDistance;
+    friend void PrintTo(const Approach& a, std::ostream* os) {
+        *os << "speed " << a.speed << ", stopping distance " << a.stoppingDistance;
+    }
 };
 
 class NavCrowdStopping : public NavCrowdRoom, public ::testing::WithParamInterface<Approach> {};

@@ -100,6 +100,9 @@ struct Doorway {
     float wallThickness;
     float width;
     bool passable;
+    friend void PrintTo(const Doorway& d, std::ostream* os) {
+        *os << d.width << " wide in a wall " << d.wallThickness << " thick";
+    }
 };
 
 class NavMeshDoorway : public ::testing::TestWithParam<Doorway> {};
