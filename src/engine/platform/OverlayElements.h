@@ -2,11 +2,23 @@
 // Builders shared by the platform's stand-in overlays (test ads, the payment sheet), which
 // draw their own small UI over the game's.
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::overlay {
+
+// The overlay's own component on a canvas of its own that outlives screen changes and draws at
+// `sortingOrder`, over the game's canvases.
+template <class T>
+T* Open_On_Top(Scene& scene, const char* name, int sortingOrder) {
+    GameObject* root = scene.CreateObject(name, nullptr);
+    root->MarkKeepAlive();
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return root->AddComponent<T>();
+}
 
 // An element pinned at `anchor` of its parent, its centre `position` away from it.
 inline RectTransform* Element(const char* name, Transform* parent, const Vector2& anchor,

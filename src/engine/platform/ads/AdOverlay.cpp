@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 using overlay::Element;
+using overlay::Open_On_Top;
 using overlay::SlicedImage;
 
 Text* Label(Transform* parent, const char* name, float y, float height, const std::string& text, int size,
@@ -38,10 +39,7 @@ int WholeSecondsLeft(float seconds) {
 }  // namespace
 
 AdOverlay* AdOverlay::Open(Scene& scene, const Content& content, Events events) {
-    GameObject* root = scene.CreateObject("TestAdOverlay", nullptr);
-    root->MarkKeepAlive();
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* overlay = root->AddComponent<AdOverlay>();
+    auto* overlay = Open_On_Top<AdOverlay>(scene, "TestAdOverlay", kSortingOrder);
     overlay->content_ = content;
     overlay->events_ = std::move(events);
     overlay->Build();

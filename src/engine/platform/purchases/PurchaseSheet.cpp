@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 using overlay::Element;
+using overlay::Open_On_Top;
 using overlay::SlicedImage;
 
 Text* Label(Transform* parent, const char* name, const Vector2& anchor, float y, float height,
@@ -42,10 +43,7 @@ Button* SheetButton(Transform* sheet, const char* name, float screenY, float she
 }  // namespace
 
 PurchaseSheet* PurchaseSheet::Open(Scene& scene, const Content& content, std::function<void(bool)> onAnswer) {
-    GameObject* root = scene.CreateObject("TestStoreSheet", nullptr);
-    root->MarkKeepAlive();
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* sheet = root->AddComponent<PurchaseSheet>();
+    auto* sheet = Open_On_Top<PurchaseSheet>(scene, "TestStoreSheet", kSortingOrder);
     sheet->content_ = content;
     sheet->onAnswer_ = std::move(onAnswer);
     sheet->Build();
