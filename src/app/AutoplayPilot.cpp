@@ -159,6 +159,26 @@ void AutoplayPilot::Step(AutoplayFinger& finger, double time) {
     }
 }
 
+std::string AutoplayPilot::Describe() const {
+    const game::PlayerController* hero = Hero();
+    if (!hero) return "no hero in play";
+    const engine::Vector3 at = hero->transform()->position();
+    const auto place = [](const engine::Vector3& p) {
+        return "(" + std::to_string(static_cast<int>(p.x)) + ", " + std::to_string(static_cast<int>(p.z)) +
+               ")";
+    };
+    static constexpr const char* kPlans[] = {"wait", "attack", "heal", "collect"};
+    std::string text = std::string("plan ") + kPlans[static_cast<int>(plan_.kind)] + ", hero at " +
+                       place(at) + (hero->IsDie ? " (dead)" : "");
+    for (const game::Enemy* enemy : Living_Enemies()) {
+        const engine::Vector3 position = enemy->transform()->position();
+        text += "; enemy at " + place(position) + " in state " +
+                std::to_string(static_cast<int>(enemy->state)) +
+                (Route(at, position) ? "" : ", no path to it");
+    }
+    return text;
+}
+
 bool AutoplayPilot::Arrived(const game::PlayerController& hero) const {
     const float distance =
         engine::math::Magnitude(engine::math::Horizontal(plan_.goal - hero.transform()->position()));

@@ -7,6 +7,7 @@
 // to kits and coins.
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "AutoplayFinger.h"
@@ -46,6 +47,8 @@ class AutoplayPilot {
 
     void Step(AutoplayFinger& finger, double time);
     const Plan& plan() const { return plan_; }
+    // What the bot sees of the level now, in words: for a run that has to be called off.
+    std::string Describe() const;
 
   private:
     Situation Read_Situation(const game::PlayerController& hero, double time);
