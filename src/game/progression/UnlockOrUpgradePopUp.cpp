@@ -7,7 +7,7 @@
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/progression/SelectionItemController.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/core/ButtonSound.h"
 #include "game/ui/GamePlayScreen.h"
 #include "game/ui/PauseScreenController.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
