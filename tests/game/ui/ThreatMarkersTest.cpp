@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "GamePlayFixture.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/combat/EnemyVision.h"
 #include "game/ui/ThreatMarkers.h"
@@ -55,6 +57,8 @@ class ThreatMarkersTest : public GamePlayFixture {
     static void Freeze_Seeing(Enemy* enemy, const engine::Vector3& at) {
         enemy->GetComponent<EnemyVision>()->SetEnabled(false);
         enemy->SetEnabled(false);
+        if (engine::NavMeshAgent* agent = enemy->nav_agent.Get()) agent->SetEnabled(false);
+        if (engine::Rigidbody* body = enemy->rigid.Get()) body->SetEnabled(false);
         enemy->transform()->SetPosition(at);
         enemy->state = EnemyState::Attack;
     }
