@@ -37,29 +37,27 @@ constexpr float kTopBarHeight = 160.0f;
 // The first level's tips: a dark card under the top row that lets every tap through to the
 // level, with only its SKIP pill taking taps.
 void BuildFirstLevelIntro(GameObject& root) {
+    // Icon on the left, the tip in the middle, its number and SKIP in a column on the right.
     RectTransform* card =
-        Node("FirstLevelIntro", root.transform(), kTop, {0.0f, -kTopBarHeight - 130.0f}, {1000.0f, 220.0f});
-    AddImage(card, "Sprites/UI/Panel/Toast", Color(1.0f, 1.0f, 1.0f, 0.92f))->raycastTarget = false;
+        Node("FirstLevelIntro", root.transform(), kTop, {0.0f, -kTopBarHeight - 135.0f}, {1010.0f, 230.0f});
+    AddImage(card, "Sprites/UI/Panel/Toast", Color(1.0f, 1.0f, 1.0f, 0.94f))->raycastTarget = false;
     Transform* at = card->transform();
     auto* intro = root.AddComponent<FirstLevelIntro>();
     intro->card = card->gameObject();
-    Image* icon = AddImage(Node("Icon", at, {0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f}), "Sprites/UI/Icon/Mine");
+    Image* icon = AddImage(Node("Icon", at, {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}), "Sprites/UI/Icon/Mine");
     icon->raycastTarget = false;
     intro->icon = icon;
-    RectTransform* title = Node("Title", at, {0.0f, 0.5f}, {180.0f, 38.0f}, {620.0f, 76.0f});
+    RectTransform* title = Node("Title", at, {0.0f, 0.5f}, {170.0f, 52.0f}, {650.0f, 70.0f});
     title->pivot = {0.0f, 0.5f};
-    intro->titleText = AddLabel(title, "", 48, TextAnchor::MiddleLeft, kGold);
-    intro->titleText->raycastTarget = false;
-    RectTransform* line = Node("Line", at, {0.0f, 0.5f}, {180.0f, -34.0f}, {640.0f, 64.0f});
+    intro->titleText = AddLabel(title, "", 40, TextAnchor::MiddleLeft, kGold);
+    RectTransform* line = Node("Line", at, {0.0f, 0.5f}, {170.0f, -30.0f}, {650.0f, 90.0f});
     line->pivot = {0.0f, 0.5f};
-    intro->lineText = AddLabel(line, "", 32, TextAnchor::MiddleLeft, kCream);
-    intro->lineText->raycastTarget = false;
-    intro->stepText =
-        AddLabel(Node("Step", at, kTopRight, {-95.0f, -52.0f}, {120.0f, 50.0f}), "1/4", 32, TextAnchor::MiddleCenter,
-                 Color(1.0f, 1.0f, 1.0f, 0.6f));
-    intro->stepText->raycastTarget = false;
+    intro->lineText = AddLabel(line, "", 30, TextAnchor::UpperLeft, kCream);
+    intro->lineText->horizontalOverflow = Text::HorizontalOverflow::Wrap;
+    intro->stepText = AddLabel(Node("Step", at, kTopRight, {-95.0f, -50.0f}, {120.0f, 50.0f}), "1/4", 30,
+                               TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.6f));
     Button* skip = TextButton("SkipIntro", at, kBottomRight, {-95.0f, 62.0f}, {150.0f, 84.0f},
-                              "Sprites/UI/Button/Grey", "SKIP", 36);
+                              "Sprites/UI/Button/Grey", "SKIP", 34);
     intro->skipButton = skip->gameObject();
 }
 
