@@ -9,10 +9,10 @@ EM_JS(void, zandrel_page_install, (), {
     var page = Module.zandrelPage = {back : 0, hidden : document.hidden};
     // A history entry of our own stands between the game and the page before it: the back
     // gesture pops it, the game hears its back key, and the entry goes back for the next one.
-    history.pushState({zandrel : true}, '');
+    history.pushState({zandrel : true}, "");
     page.onPop = function() {
         page.back++;
-        history.pushState({zandrel : true}, '');
+        history.pushState({zandrel : true}, "");
     };
     window.addEventListener('popstate', page.onPop);
     document.addEventListener('visibilitychange', function() {
@@ -37,7 +37,7 @@ EM_JS(int, zandrel_page_take_back, (), {
 });
 
 EM_JS(char*, zandrel_page_query, (), {
-    var text = location.search.length > 1 ? location.search.substring(1) : '';
+    var text = location.search.length > 1 ? location.search.substring(1) : "";
     var bytes = lengthBytesUTF8(text) + 1;
     var copy = _malloc(bytes);
     stringToUTF8(text, copy, bytes);
@@ -45,8 +45,8 @@ EM_JS(char*, zandrel_page_query, (), {
 });
 
 EM_JS(int, zandrel_page_open, (const char* url), {
-    var opened = window.open(UTF8ToString(url), '_blank', 'noopener');
-    // With noopener the browser hands back null even when it opened the tab.
+    // With noopener the browser hands back null even when it opened the tab: nothing to read.
+    window.open(UTF8ToString(url), '_blank', 'noopener');
     return 1;
 });
 
