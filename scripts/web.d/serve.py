@@ -89,6 +89,18 @@ def main():
                 file += ".gz"
                 extra.append(("Content-Encoding", "gzip"))
             extra.append(("Vary", "Accept-Encoding"))
+            # The offline worker fetches every file once more on install; a tag lets that be a
+            # short "not modified" instead of a second download.
+            stat = os.stat(file)
+            tag = '"%x-%x"' % (stat.st_size, int(stat.st_mtime_ns))
+            extra.append(("ETag", tag))
+            if self.headers.get("If-None-Match") == tag:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.send_header("Cache-Control", "no-cache")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
             with open(file, "rb") as f:
                 body = f.read()
             self.answer(200, kind, body, extra)
