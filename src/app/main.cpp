@@ -19,6 +19,7 @@
 #include "CommandLine.h"
 #include "DemoScene.h"
 #include "LevelViewer.h"
+#include "LocalServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
@@ -34,9 +35,7 @@
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/ads/AdSimulation.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
-#include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -53,40 +52,6 @@
 #include "game/ui/Clipboard.h"
 
 namespace {
-
-// The desktop's two simulated ad networks, answering as --ads says. The second one is
-// slower, so the fallback paths see a network that behaves differently.
-void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
-    auto settingsFor = [&](std::uint32_t seed) {
-        engine::LocalAdSettings settings =
-            options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
-            : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
-                                                 : engine::LocalAdSettings::AlwaysFill();
-        settings.seed = seed;
-        return settings;
-    };
-    auto& ads = scene.GetOrAddSystem<engine::AdSimulation>(scene);
-    ads.Install(engine::AdNetworkRole::Primary, "Primary", settingsFor(options.seed));
-    engine::LocalAdSettings secondary = settingsFor(options.seed + 1);
-    secondary.minLatencySeconds *= 2.0f;
-    secondary.maxLatencySeconds *= 2.0f;
-    ads.Install(engine::AdNetworkRole::Secondary, "Secondary", secondary);
-}
-
-// The desktop's local purchase store, answering as --store says, with the listings a store
-// console would hold. The account it keeps lives in a file beside the saved game.
-void InstallLocalStore(engine::Scene& scene, const app::Options& options, engine::KeyValueStore& install) {
-    engine::LocalStoreSettings settings =
-        options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
-        : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
-        : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
-                                                  : engine::LocalStoreSettings{};
-    if (const auto listings = engine::Resources::LoadText("Config/StoreListings"))
-        settings.listings = engine::LocalStoreSettings::ParseListings(listings->text);
-    const auto account =
-        engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
-    scene.GetOrAddSystem<engine::LocalPurchaseStore>(scene, install, account, std::move(settings));
-}
 
 volatile std::sig_atomic_t terminationSignal = 0;
 
@@ -384,8 +349,8 @@ int main(int argc, char** argv) {
     std::string autoplaySummary;
     {
         engine::Scene scene;
-        InstallLocalAdNetworks(scene, options);
-        InstallLocalStore(scene, options, *store);
+        app::InstallLocalAdNetworks(scene, options);
+        app::InstallLocalStore(scene, options, *store);
         const std::shared_ptr<app::Autoplay> autoplay = AttachAutoplay(scene, options);
         status =
             options.headless ? RunHeadless(scene, options, autoplay) : RunWindowed(scene, options, autoplay);
