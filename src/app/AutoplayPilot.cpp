@@ -96,12 +96,17 @@ Situation AutoplayPilot::Read_Situation(const game::PlayerController& hero, doub
     lastHealth_ = health;
     situation.underFire = time - lastHitAt_ < kUnderFireSeconds;
     const engine::Vector3 at = hero.transform()->position();
+    std::vector<TacticsFoe> leftAlone;
     for (game::Enemy* enemy : Living_Enemies()) {
         const engine::Vector3 position = enemy->transform()->position();
+        const int id = enemy->gameObject()->GetInstanceID();
+        const auto left = leftAlone_.find(id);
         if (const auto path = Route(at, position))
-            situation.foes.push_back({enemy->gameObject()->GetInstanceID(), position, Length(path->corners),
-                                      In_Sight(hero, position), enemy->health});
+            (left != leftAlone_.end() && time < left->second ? leftAlone : situation.foes)
+                .push_back({id, position, Length(path->corners), In_Sight(hero, position), enemy->health});
     }
+    // With nothing else to fight, the ones left alone are tried again.
+    if (situation.foes.empty()) situation.foes = std::move(leftAlone);
     const game::LevelLoader* loader = game::LevelLoader::Inst();
     if (!loader) return situation;
     situation.kits = Reachable<game::HealthKitController>(
@@ -226,8 +231,14 @@ bool AutoplayPilot::Pressing_In(int foe, float health, double time) {
         progressHealth_ = health;
         progressSince_ = time;
         pressInUntil_ = -1.0;
+        pressIns_ = 0;
     }
     if (time - progressSince_ > kStallSeconds) {
+        // Walking up did not help either: the others come first for a while.
+        if (++pressIns_ > kPressInsBeforeLeaving) {
+            leftAlone_[foe] = time + kLeaveAloneSeconds;
+            pressIns_ = 0;
+        }
         pressInUntil_ = time + kPressInSeconds;
         progressSince_ = pressInUntil_;
     }

@@ -5,6 +5,7 @@
 // is on screen (the hero then walks to it and fires by itself once it sees it), else a drag
 // along the path towards it, a drag right up to a target that stops losing health, and drags
 // to kits and coins.
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,6 +35,11 @@ class AutoplayPilot {
     // a gap) is walked up to for a while, then tapped again.
     static constexpr double kStallSeconds = 8.0;
     static constexpr double kPressInSeconds = 2.5;
+    // A target still unhurt after this many such walks (it may stand where the hero can
+    // neither see it nor get closer, half inside a wall) is left alone this long while other
+    // enemies remain.
+    static constexpr int kPressInsBeforeLeaving = 2;
+    static constexpr double kLeaveAloneSeconds = 45.0;
     // A coin that has not gone this long after the hero got there is out of its reach.
     static constexpr double kCoinLinger = 1.0;
     // The hero counts as under fire this long after it last lost health.
@@ -67,6 +73,8 @@ class AutoplayPilot {
     double nextDecision_ = 0.0;
     double lastTap_ = -1.0e9;
     std::set<int> givenUp_;
+    std::map<int, double> leftAlone_;  // enemy, until when
+    int pressIns_ = 0;
     int progressFoe_ = 0;
     float progressHealth_ = 0.0f;
     double progressSince_ = 0.0;
