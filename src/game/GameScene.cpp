@@ -27,7 +27,7 @@
 #include "game/ui/LevelEndPopupTemplates.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScreenLayouts.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionPricing.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

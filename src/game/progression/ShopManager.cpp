@@ -11,7 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

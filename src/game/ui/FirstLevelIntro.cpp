@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

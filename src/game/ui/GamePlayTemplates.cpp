@@ -9,7 +9,7 @@
 #include "game/ui/PauseScreenController.h"
 #include "game/ui/PlayAreaBands.h"
 #include "game/ui/ThreatMarkers.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
