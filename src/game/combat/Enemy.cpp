@@ -126,24 +126,27 @@ void Enemy::ChangeState(EnemyState newState) {
 void Enemy::Stuck_Check() {
     const Vector3 position = transform()->position();
     if (math::Distance(position, lastCheckPos) < kStuckDistance && state != EnemyState::Attack) {
-        // Running at a noise or after the hero and held up for a whole second (a wall in the
-        // straight line of an enemy that finds no paths, a fellow in a doorway): it gives up
-        // rather than press against the obstacle for good. Standing its ground in a chase is
-        // not being held up.
+        // A whole period in this state and not held by a pause: the enemy meant to move.
+        const bool stalled = !paused && state_timer >= kStuckCheckPeriod;
+        // Running at a noise or after the hero and held up (a wall in the straight line of an
+        // enemy that finds no paths, a fellow in a doorway): it gives up rather than press
+        // against the obstacle for good. Standing its ground in a chase is not being held up.
         const bool running = state == EnemyState::VoiceFollow || state == EnemyState::Chase;
         const bool heldUp =
-            running && state_timer >= kStuckCheckPeriod &&
+            stalled && running &&
             math::Distance(math::Horizontal(move_target), math::Horizontal(position)) > kHeldUpDistance;
         if (EnemyPatroling* patrol = enemyPatroling.Get()) {
             patrol->targetPos = PathPointDecider::Find_Nearest_Position(
                 PathPointDecider::Get_Ahed_Point(180.0f, 30.0f, transform()));
             // Where and how enemies get stuck, for whoever tunes the records and the maps. A
             // wait at a stop point stands still on purpose: it is marked so it can be told apart.
-            EventLog::Record("enemy_stuck", {{"type", enemyInfo ? enemyInfo->Type_Number() : 0},
-                                             {"state", static_cast<int>(state)},
-                                             {"waiting", patrol->waiting},
-                                             {"x", position.x},
-                                             {"z", position.z}});
+            if (stalled)
+                EventLog::Record("enemy_stuck", {{"type", enemyInfo ? enemyInfo->Type_Number() : 0},
+                                                 {"state", static_cast<int>(state)},
+                                                 {"waiting", patrol->waiting},
+                                                 {"gaveUp", heldUp},
+                                                 {"x", position.x},
+                                                 {"z", position.z}});
         }
         if (heldUp)
             if (EnemyVision* vision = GetComponent<EnemyVision>()) vision->Change_State_To_Patroling();
