@@ -339,6 +339,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
+    if (const std::string problem = app::CheckPaths(options); !problem.empty()) {
+        std::fprintf(stderr, "zandrel: %s\n", problem.c_str());
+        return 2;
+    }
 
     engine::Resources::SetRoot(AssetsDir(options));
     if (options.mapChoice) {
@@ -403,6 +407,7 @@ int main(int argc, char** argv) {
     // Built templates go before the statics do: the template store cannot tear them down at exit.
     engine::Resources::Unload();
     game::GameStore::Attach(nullptr);
+    if (game::EventLog::WriteFailed()) status = 2;
     game::EventLog::Close();
     // The summary comes last, after the quit's own events.
     if (!autoplaySummary.empty()) std::puts(autoplaySummary.c_str());

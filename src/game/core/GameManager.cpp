@@ -215,7 +215,11 @@ void GameManager::Show_Rate_Popup() {
     if (!stored.empty()) {
         const auto last = GameClock::ParseDateTime(stored);
         if (!last) {
-            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date, no rate prompt this time");
+            // Kept aside and started over as on a first check, so the prompt is not lost for good.
+            const std::string aside = GameStore::Get().SetAside(kLastRateShowDateKey);
+            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date (kept as ", aside,
+                                 "); no rate prompt this time");
+            GameStore::SetString(kLastRateShowDateKey, GameClock::FormatDateTime(now - std::chrono::days{1}));
             return;
         }
         const auto wholeDays = std::chrono::duration_cast<std::chrono::days>(now - *last).count();

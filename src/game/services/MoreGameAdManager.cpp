@@ -105,7 +105,9 @@ bool MoreGameAdManager::ProcessJson() {
     if (auto answer = DownloadData::Parse(saved)) {
         AdData = std::move(*answer);
     } else {
-        engine::Log::Warning("the saved more-games list does not read; showing none");
+        // Kept aside, so the next fetch that writes a fresh answer destroys nothing.
+        const std::string aside = GameStore::Get().SetAside(kJsonDataKey);
+        engine::Log::Warning("the saved more-games list does not read; kept as ", aside, ", showing none");
         AdData = {};
     }
     return true;
