@@ -32,6 +32,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/ads/AdSimulation.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
@@ -358,9 +359,18 @@ int main(int argc, char** argv) {
     // Sharing on the desktop puts the text on the clipboard.
     game::Clipboard::SetWriter(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-    auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    const auto dataDir = engine::KeyValueStore::ResolveDataDir(options.dataDir);
+    // Held until main returns: a second copy on the same folder would write over this one's save.
+    const engine::DataDirectoryLock dataLock = engine::DataDirectoryLock::Acquire(dataDir);
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "zandrel: %s; close it first\n", dataLock.problem().c_str());
+        return 1;
+    }
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::Unavailable)
+        engine::Log::Warning("data folder not locked: ", dataLock.problem());
+    auto store = engine::KeyValueStore::Open(dataDir);
     // Downloaded files (the more-games icons) live next to the save.
-    engine::DownloadCache::SetDataDirectory(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    engine::DownloadCache::SetDataDirectory(dataDir);
     game::GameStore::Attach(store.get());
     if (options.now) {
         const auto start = game::GameClock::ParseIso(*options.now);
