@@ -44,6 +44,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SoftwareWindowDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
+#include "game/ContentCheck.h"
 #include "game/GameScene.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
@@ -352,6 +353,19 @@ int main(int argc, char** argv) {
         const auto choice = game::MapDecider::Choose_Map(level, game::MapDecider::Total_Map_Count());
         std::puts(game::MapChoiceText::Describe(level, choice).c_str());
         return 0;
+    }
+    if (!options.demo) {
+        const std::vector<game::ContentCheck::Problem> problems = game::ContentCheck::Run();
+        for (const game::ContentCheck::Problem& problem : problems)
+            if (problem.fatal)
+                engine::Log::Error(problem.Line());
+            else
+                engine::Log::Warning(problem.Line());
+        if (game::ContentCheck::AnyFatal(problems)) {
+            std::fprintf(stderr, "zandrel: the game's content under %s is damaged (see above); it cannot start\n",
+                         engine::Resources::Root().c_str());
+            return 1;
+        }
     }
     // A headless run has no one listening: the silent driver keeps sounds timed without a device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
