@@ -80,12 +80,18 @@ void GamePlayScreen::Start() {
     if (LevelLoader* loader = LevelLoader::Inst()) loader->SetUp_Level(level);
     Set_Mine_Text();
     if (SoundManager* sounds = SoundManager::inst.Get()) {
+        // One music for the level: whatever the screen before this one left playing ends here.
+        sounds->Stop("MusicGameplay");
         sounds->Play("MusicGameplay", true, kMusicDelay);
         sounds->Play("Reload", false, kReloadSoundDelay);
     }
 }
 
 void GamePlayScreen::OnDestroy() {
+    // NEXT and RETRY destroy this screen at the end of the frame in which the fresh one has
+    // already started its music; that one stopped ours, and it keeps its own.
+    const bool replaced = GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
+    if (replaced) return;
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
 }
 
