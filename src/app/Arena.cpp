@@ -120,8 +120,8 @@ void Arena::Place_Hero() {
             follow->AddCameraTarget(hero->transform());
         }
     engine::Log::Info("arena: level ", levelNumber, ", hero ",
-                      game::GeneralDataManager::CurrentGameData.currentPlayerName, " with ",
-                      game::GeneralDataManager::CurrentGameData.currentGunName);
+                      game::PlayerProgress::Data().currentPlayerName, " with ",
+                      game::PlayerProgress::Data().currentGunName);
 }
 
 namespace {

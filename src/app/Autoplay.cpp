@@ -7,7 +7,7 @@ namespace app {
 
 void Autoplay::Feed(double time) {
     time_ = time;
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     if (!begun_) {
         begun_ = true;
         report_.Begin(data.coin, data.score);
@@ -25,7 +25,7 @@ void Autoplay::Watch() {
     report_.Record(mode_ == Mode::Arena ? arena_.Look() : rounds_.Look());
     if (const game::GameManager* manager = game::GameManager::Inst())
         report_.Kill_Counter(manager->KilledEnemy);
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     report_.Progress(data.coin, data.score);
 }
 

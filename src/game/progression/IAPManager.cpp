@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/HomeScreen.h"
 
 namespace game {
 namespace {
@@ -225,43 +224,36 @@ engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purch
 
 void IAPManager::OnProductPurchases(const engine::Product& product) {
     HideShopLoader();
-    StartCoroutine(GivePurchasedRewardIAP(product));
+    GivePurchasedRewardIAP(product);
 }
 
-engine::Routine IAPManager::GivePurchasedRewardIAP(engine::Product product) {
+void IAPManager::GivePurchasedRewardIAP(const engine::Product& product) {
     const IAPItem* found = FindItem(product.definition.id);
     if (!found) {
         engine::Log::Error("IAP: no catalogue entry for ", product.definition.id, ", nothing granted");
-        co_return;
+        return;
     }
-    // A copy: the catalogue may be reloaded while this waits.
-    const IAPItem item = *found;
-    co_await engine::WaitForSeconds(0.1f);
-    GameData& data = GDM::CurrentGameData;
+    // Granted before ProcessPurchase answers, so the store notes the purchase finished in the
+    // same transaction as the grant: a killed game has both or neither.
+    const IAPItem& item = *found;
     const bool coin = item.Has("coin");
     const bool mine = item.Has("mine");
     if (coin && mine) {
-        GDM::UpdateCoin(item.Reward("coin"));
-        data.mineCount += item.Reward("mine");
+        PlayerProgress::AddCoins(item.Reward("coin"));
+        PlayerProgress::AddMines(item.Reward("mine"));
         Toast(std::to_string(item.Reward("coin")) + " coins And " + std::to_string(item.Reward("mine")) +
               " mines Added");
     } else if (coin) {
-        GDM::UpdateCoin(item.Reward("coin"));
+        PlayerProgress::AddCoins(item.Reward("coin"));
         Toast("+" + std::to_string(item.Reward("coin")) + " Added");
     } else if (mine) {
-        data.mineCount += item.Reward("mine");
+ PlayerProgress::AddMines(item.Reward("mine"));
         Toast("+" + std::to_string(item.Reward("mine")) + " Added");
     } else if (item.Has(kRemoveAdsKey)) {
         // Storing the flag takes the ads down as well.
         GDM::purchaseAdsRemove(true);
         Toast("Ads Removed!");
         HideRemoveAdsButton();
-    }
-    if (ShopManager* shop = OpenShop()) {
-        shop->Set_Coin_Text();
-        shop->Set_Mine_Text();
-    } else if (GDM::ActiveScreen == GDM::Screens::Home) {
-        if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
     }
 }
 

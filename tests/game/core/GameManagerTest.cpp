@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HomeScreen.h"
+#include "SetProgress.h"
 
 namespace game {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
         bool opens;
     };
     for (const Case& c : {Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
-        GDM::CurrentGameData.currentLevelNumber = c.level;
+        SetProgress(&GameData::currentLevelNumber, c.level);
         GameClock::Freeze(day1 + std::chrono::days{c.dayOffset});
         manager->Check_And_Open_DailyReward_Popup();
         Seconds(0.9f);

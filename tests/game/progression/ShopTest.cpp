@@ -12,6 +12,7 @@
 #include "game/progression/IAPManager.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/ToastController.h"
+#include "SetProgress.h"
 
 namespace game {
 namespace {
@@ -109,15 +110,15 @@ TEST_F(ShopTest, EveryGrantCaseOncePerTransaction) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
-        const GameData before = GDM::CurrentGameData;
+        const GameData before = PlayerProgress::Data();
         const std::string transaction = "T-" + std::to_string(++n);
         Grant(c.product, transaction);
-        EXPECT_EQ(GDM::CurrentGameData.coin - before.coin, c.coins);
-        EXPECT_EQ(GDM::CurrentGameData.mineCount - before.mineCount, c.mines);
+        EXPECT_EQ(PlayerProgress::Data().coin - before.coin, c.coins);
+        EXPECT_EQ(PlayerProgress::Data().mineCount - before.mineCount, c.mines);
         EXPECT_EQ(LastToast(), c.toast);
         Grant(c.product, transaction);  // the same transaction reported again
-        EXPECT_EQ(GDM::CurrentGameData.coin - before.coin, c.coins);
-        EXPECT_EQ(GDM::CurrentGameData.mineCount - before.mineCount, c.mines);
+        EXPECT_EQ(PlayerProgress::Data().coin - before.coin, c.coins);
+        EXPECT_EQ(PlayerProgress::Data().mineCount - before.mineCount, c.mines);
     }
     EXPECT_TRUE(GDM::purchaseAdsRemove());
     EXPECT_TRUE(Iap().IsProductPurchased("zandrel.removeads"));
@@ -165,7 +166,7 @@ TEST_F(ShopTest, FailedOrCancelledPurchasesSayPurchaseFailed) {
         Seconds(0.5f);
         EXPECT_EQ(LastToast(), "Purchase Failed!");
         EXPECT_FALSE(ShopManager::inst->loader->activeSelf());
-        EXPECT_EQ(GDM::CurrentGameData.coin, 0);
+        EXPECT_EQ(PlayerProgress::Data().coin, 0);
     }
 }
 
@@ -176,14 +177,14 @@ TEST_F(ShopTest, AMineCostsExactlyItsPrice) {
     GameManager::Inst()->Show_Popup(GDM::Popup::Shop, true);
     Seconds(0.2f);
     ShopManager& shop = *ShopManager::inst.Get();
-    GDM::CurrentGameData.coin = shop.minePrice - 1;
+    SetProgress(&GameData::coin, shop.minePrice - 1);
     shop.Use_Coin_To_Buy_Mine_Button();
     EXPECT_EQ(LastToast(), "Not Enough Coins");
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 1);
-    GDM::CurrentGameData.coin = shop.minePrice;
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 1);
+    SetProgress(&GameData::coin, shop.minePrice);
     shop.Use_Coin_To_Buy_Mine_Button();
-    EXPECT_EQ(GDM::CurrentGameData.coin, 0);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 2);
+    EXPECT_EQ(PlayerProgress::Data().coin, 0);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 2);
     EXPECT_EQ(LastToast(), "1 Mine Purchased");
 }
 

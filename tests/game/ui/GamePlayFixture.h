@@ -22,6 +22,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/ui/GamePlayScreen.h"
+#include "SetProgress.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ class GamePlayFixture : public GameSceneFixture {
         ASSERT_TRUE(EventLog::Open(eventsPath));
     }
     void Play(int level) {
-        GDM::CurrentGameData.currentLevelNumber = level;
+        SetProgress(&GameData::currentLevelNumber, level);
         manager()->Show_Screen(GDM::Screens::GamePlay);
         ASSERT_TRUE(runner.RunUntil(
             [] {
