@@ -211,7 +211,7 @@ void SelectionItemController::Unlock_Button() {
     if (PlayerProgress::Data().currentLevelNumber < gate) {
         if (GameManager* manager = GameManager::Inst())
             manager->MakeToast("Unlock at Level " + std::to_string(gate));
-        PlaySound("Click");
+        PlaySound("Refused");
         return;
     }
     OpenUnlockPopup(this);

@@ -89,6 +89,7 @@ void ShopManager::Use_Coin_To_Buy_Mine_Button() {
     // Test mode gives a mine to a short balance.
     if (!PlayerProgress::SpendCoins(minePrice) && !testMode) {
         Toast("Not Enough Coins");
+        if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
         return;
     }
     Mine_Buy();
