@@ -35,8 +35,8 @@ void FirstLevelIntro::Awake() {
 }
 
 void FirstLevelIntro::Start() {
-    due_ = Is_Due(GeneralDataManager::CurrentGameData.currentLevelNumber);
-    minesAtStart_ = GeneralDataManager::CurrentGameData.mineCount;
+    due_ = Is_Due(PlayerProgress::Data().currentLevelNumber);
+    minesAtStart_ = PlayerProgress::Data().mineCount;
 }
 
 void FirstLevelIntro::Update() {
@@ -80,7 +80,7 @@ bool FirstLevelIntro::Tip_Done() const {
             return hero && hero->_currentTargetEnemy;
         }
         case 3:
-            return GeneralDataManager::CurrentGameData.mineCount < minesAtStart_;
+            return PlayerProgress::Data().mineCount < minesAtStart_;
         default:
             return false;
     }

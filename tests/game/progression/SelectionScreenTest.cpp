@@ -195,14 +195,14 @@ TEST_F(SelectionScreenTest, OnlyUnlockedItemsThatAreNotEquippedCanBeEquipped) {
     EXPECT_TRUE(p2->checkMarkObj->activeSelf());
     EXPECT_FALSE(p1->checkMarkObj->activeSelf());
 
-    // Heroes: a locked one stays unequipped, and the game record is not saved by equipping.
+    // Heroes: a locked one stays unequipped. What was equipped is saved at once.
     Click(SelectionScreenController::Inst()->playerBtnImg->gameObject());
     runner.Frames(3);
     Click(Card("Nadia")->gameObject());
     runner.Frames(2);
     EXPECT_EQ(PlayerProgress::Data().currentPlayerName, "Viktor");
     EXPECT_TRUE(Card("Viktor")->checkMarkObj->activeSelf());
-    EXPECT_TRUE(store->GetString("GameData").empty());
+    EXPECT_EQ(nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>().currentGunName, "P2");
 
     // Closing the popup shows the new gun on the home screen's hero.
     SelectionScreenController::Inst()->Back_Button();

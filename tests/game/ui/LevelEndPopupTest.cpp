@@ -86,6 +86,8 @@ TEST_F(LevelEndPopupTest, LevelCompletePaysHealthCoinsAndScoreOnce) {
     // A second video finishing must not pay again.
     ads.PayLast();
     EXPECT_EQ(PlayerProgress::Data().coin, 136);
+    // The popup shows what the level paid, the doubling with it.
+    EXPECT_EQ(popup->coinText->text, "36");
     EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
     popup->Double_Reward_Button();
     EXPECT_EQ(ads.rewarded.size(), 1u);
