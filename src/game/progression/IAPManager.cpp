@@ -1,6 +1,7 @@
 #include "game/progression/IAPManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/ShopManager.h"
 
@@ -15,6 +17,8 @@ namespace game {
 namespace {
 
 using GDM = GeneralDataManager;
+
+constexpr std::string_view kShopSavedDataKey = "ShopSavedDatas";
 
 void Toast(const std::string& text) {
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(text);
@@ -61,8 +65,13 @@ IAPManager::Catalogue IAPManager::ParseCatalogue(std::string_view json) {
             IAPItem item;
             item.price = entry.at("price").get<std::string>();
             item.packName = entry.at("packName").get<std::string>();
-            for (const auto& [key, amount] : entry.at("rewards").items())
+            for (const auto& [key, amount] : entry.at("rewards").items()) {
+                // Converting 1e30 or -5 to a count would be undefined or take coins away.
+                if (!amount.is_number_integer() || amount.get<long long>() < 0 ||
+                    amount.get<long long>() > std::numeric_limits<int>::max())
+                    throw nlohmann::json::type_error::create(302, "a reward is not a count", &amount);
                 item.rewards.emplace_back(key, amount.get<int>());
+            }
             catalogue.emplace_back(id, std::move(item));
         }
     } catch (const nlohmann::json::exception& e) {
@@ -153,7 +162,11 @@ void IAPManager::OnInitializeFailed(engine::InitializationFailureReason reason) 
 void IAPManager::LoadIAPData(bool loadNew) {
     iAPSavedDataDictonary.clear();
     const std::string cached = GDM::shopSavedData();
-    if (!cached.empty() && !loadNew) iAPSavedDataDictonary = ParseCatalogue(cached);
+    if (!cached.empty() && !loadNew) {
+        iAPSavedDataDictonary = ParseCatalogue(cached);
+        // The resource is written over it below; what was there stays readable aside.
+        if (iAPSavedDataDictonary.empty()) GameStore::Get().SetAside(kShopSavedDataKey);
+    }
     // An unreadable cache is as good as none: the resource takes its place.
     if (iAPSavedDataDictonary.empty()) {
         iAPSavedDataDictonary = LoadCatalogueResource();

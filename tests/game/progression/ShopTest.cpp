@@ -85,10 +85,19 @@ TEST_F(ShopTest, InitializationRefreshesPricesByPositionAndCachesThem) {
     // A later failed start reads the cache, with the prices last seen.
     Iap().OnInitializeFailed(engine::InitializationFailureReason::PurchasingUnavailable);
     EXPECT_EQ(Iap().FindItem("zandrel.hotpack")->price, "3,99 €");
-    // An unreadable cache is replaced by the resource.
-    GDM::shopSavedData("{ broken");
-    Iap().LoadIAPData(false);
-    EXPECT_EQ(Iap().iAPSavedDataDictonary.size(), 7u);
+    // An unreadable cache (broken text, a reward that is no count) is kept aside and replaced
+    // by the resource.
+    for (const std::string& broken :
+         {std::string("{ broken"),
+          std::string(R"({"zandrel.coins.pile":{"price":"1","packName":"p","rewards":{"coin":1e30}}})"),
+          std::string(R"({"zandrel.coins.pile":{"price":"1","packName":"p","rewards":{"coin":-5}}})")}) {
+        GDM::shopSavedData(broken);
+        Iap().LoadIAPData(false);
+        EXPECT_EQ(Iap().iAPSavedDataDictonary.size(), 7u) << broken;
+        EXPECT_EQ(Iap().FindItem("zandrel.coins.pile")->Reward("coin"), 1000) << broken;
+        EXPECT_TRUE(store->HasKey("ShopSavedDatas.unreadable")) << broken;
+        store->DeleteKey("ShopSavedDatas.unreadable");
+    }
 }
 
 TEST_F(ShopTest, EveryGrantCaseOncePerTransaction) {
