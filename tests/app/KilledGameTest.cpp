@@ -153,7 +153,8 @@ TEST(KilledGame, APurchaseIsGrantedOnceWhereverTheGameIsKilled) {
     for (int round = 0; round < 16; ++round) {
         ScratchDirectory dir;
         const int killAfter = std::uniform_int_distribution<int>(1, wholeRun)(random);
-        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " + std::to_string(wholeRun));
+        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " +
+                     std::to_string(wholeRun));
         std::vector<std::string> args = common;
         args.insert(args.end(), {"--data-dir", dir.Path().string(), "--script",
                                  WriteScript(dir.Path(), buy).string(), "--events", "-", "--frames", "1200"});
@@ -182,9 +183,17 @@ TEST(KilledGame, ADailyClaimKeepsItsCoinsDayAndDateTogether) {
         store->SetString("DailyRewardOpenDate", "10/03/2024");
     };
     auto args = [&claim](const fs::path& dir) {
-        return std::vector<std::string>{"--headless", "--data-dir", dir.string(), "--now", "2024-03-11 09:00:00",
-                                        "--script", WriteScript(dir, claim).string(), "--events", "-",
-                                        "--frames", "720"};
+        return std::vector<std::string>{"--headless",
+                                        "--data-dir",
+                                        dir.string(),
+                                        "--now",
+                                        "2024-03-11 09:00:00",
+                                        "--script",
+                                        WriteScript(dir, claim).string(),
+                                        "--events",
+                                        "-",
+                                        "--frames",
+                                        "720"};
     };
     int wholeRun = 0;
     {
@@ -200,7 +209,8 @@ TEST(KilledGame, ADailyClaimKeepsItsCoinsDayAndDateTogether) {
         ScratchDirectory dir;
         prepare(dir.Path());
         const int killAfter = std::uniform_int_distribution<int>(1, wholeRun)(random);
-        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " + std::to_string(wholeRun));
+        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " +
+                     std::to_string(wholeRun));
         RunGame(args(dir.Path()), killAfter);
         EXPECT_EQ(IntegrityCheck(dir.Path() / engine::KeyValueStore::kFileName), "ok");
         const Saved saved = ReadSave(dir.Path());

@@ -4,10 +4,10 @@
 // Reads come from an in-memory copy loaded at open. Every Set/Delete updates that copy and is
 // written through to SQLite at once in its own transaction, so a killed game loses nothing it
 // had already set; the writes made while a Batch lives share one transaction instead, so that
-// a grant and the note that it was given reach the disk together or not at all; Save() additionally syncs everything into the main database file, which also
-// survives a power cut. A damaged file is moved aside and a fresh store started; a data
-// directory that cannot be written gives a store that lives in memory only. Not thread-safe:
-// the game uses it from its one thread.
+// a grant and the note that it was given reach the disk together or not at all; Save() additionally syncs
+// everything into the main database file, which also survives a power cut. A damaged file is moved aside and
+// a fresh store started; a data directory that cannot be written gives a store that lives in memory only. Not
+// thread-safe: the game uses it from its one thread.
 #include <filesystem>
 #include <memory>
 #include <optional>

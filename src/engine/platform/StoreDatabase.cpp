@@ -164,9 +164,11 @@ StoreDatabase::OpenOutcome StoreDatabase::Open(const std::filesystem::path& file
         return Failed(resultCode, connection);
     }
     if ((resultCode = Execute(connection, kSchema)) != SQLITE_OK) return Failed(resultCode, connection);
-    const std::pair<Statement*, const char*> statements[] = {
-        {&database->put_, kPut},       {&database->remove_, kRemove}, {&database->removeAll_, kRemoveAll},
-        {&database->begin_, kBegin}, {&database->commit_, kCommit}};
+    const std::pair<Statement*, const char*> statements[] = {{&database->put_, kPut},
+                                                             {&database->remove_, kRemove},
+                                                             {&database->removeAll_, kRemoveAll},
+                                                             {&database->begin_, kBegin},
+                                                             {&database->commit_, kCommit}};
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* prepared = nullptr;
         resultCode = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);

@@ -7,8 +7,8 @@
 #include "engine/render/CameraZoomTrigger.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/EventLog.h"
-#include "game/core/SoundManager.h"
 #include "game/core/LevelEvents.h"
+#include "game/core/SoundManager.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/combat/PlayerMovemetAnimControll.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
-#include "game/core/SoundManager.h"
 #include "game/core/LevelEvents.h"
+#include "game/core/SoundManager.h"
 
 namespace game {
 

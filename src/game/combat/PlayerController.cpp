@@ -17,11 +17,11 @@
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/LevelEvents.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
-#include "game/core/LevelEvents.h"
 
 namespace game {
 namespace {
@@ -233,7 +233,8 @@ Enemy* PlayerController::CanSeeAnyEnemyTarget() {
 }
 
 bool PlayerController::Wall_Ahead() const {
-    const engine::LayerMask mask = engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
+    const engine::LayerMask mask =
+        engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
     return engine::Physics::Raycast(transform()->position(), transform()->forward(), kWallCheckLength, mask);
 }
 

@@ -25,10 +25,11 @@ void ReadIfPresent(const nlohmann::ordered_json& json, const char* name, int& fi
         const double value = it->get<double>();
         field = std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, kLow, kHigh));
     } else if (it->is_number_unsigned()) {
-        field = static_cast<int>(std::min<std::uint64_t>(it->get<std::uint64_t>(), static_cast<std::uint64_t>(kHigh)));
+        field = static_cast<int>(
+            std::min<std::uint64_t>(it->get<std::uint64_t>(), static_cast<std::uint64_t>(kHigh)));
     } else if (it->is_number_integer()) {
-        field = static_cast<int>(std::clamp<std::int64_t>(it->get<std::int64_t>(), static_cast<std::int64_t>(kLow),
-                                                          static_cast<std::int64_t>(kHigh)));
+        field = static_cast<int>(std::clamp<std::int64_t>(
+            it->get<std::int64_t>(), static_cast<std::int64_t>(kLow), static_cast<std::int64_t>(kHigh)));
     } else {
         it->get_to(field);
     }

@@ -13,7 +13,7 @@ enum class Kind {
     HeroDied,        // the game-over popup follows
     HealingStarted,  // the hero stands on a health kit
     HealingEnded,
-    MineGone,        // a placed mine went away; `position` is its floor point
+    MineGone,  // a placed mine went away; `position` is its floor point
 };
 
 struct Event {

@@ -81,7 +81,8 @@ void PlayerProgress::Load() {
         GameData loaded{};
         json.get_to(loaded);
         const GameData clamped = InRange(loaded);
-        if (!(clamped == loaded)) engine::Log::Warning("stored GameData held values out of range; clamped them");
+        if (!(clamped == loaded))
+            engine::Log::Warning("stored GameData held values out of range; clamped them");
         Owned().data = clamped;
     } catch (const nlohmann::json::exception& e) {
         // The next change writes the defaults over the key; the player's text stays readable aside.

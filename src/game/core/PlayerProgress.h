@@ -15,7 +15,18 @@ namespace game {
 
 class PlayerProgress {
   public:
-    enum class Change { Coins, Mines, Score, Level, Choice, DailyReward, Heroes, Guns, AdsRemoved, Everything };
+    enum class Change {
+        Coins,
+        Mines,
+        Score,
+        Level,
+        Choice,
+        DailyReward,
+        Heroes,
+        Guns,
+        AdsRemoved,
+        Everything
+    };
     using Listener = std::function<void(Change)>;
 
     static const GameData& Data();

@@ -40,7 +40,8 @@ LevelLoader* LevelLoaderSetup::Create_Level_Loader() {
                 enemy->Pause();
             else
                 enemy->UnPause();
-            for (engine::Animator* animator : enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
+            for (engine::Animator* animator :
+                 enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
                 animator->SetEnabled(!isPause);
         }
     };

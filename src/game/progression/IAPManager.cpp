@@ -260,7 +260,7 @@ void IAPManager::GivePurchasedRewardIAP(const engine::Product& product) {
         PlayerProgress::AddCoins(item.Reward("coin"));
         Toast("+" + std::to_string(item.Reward("coin")) + " Added");
     } else if (mine) {
- PlayerProgress::AddMines(item.Reward("mine"));
+        PlayerProgress::AddMines(item.Reward("mine"));
         Toast("+" + std::to_string(item.Reward("mine")) + " Added");
     } else if (item.Has(kRemoveAdsKey)) {
         // Storing the flag takes the ads down as well.

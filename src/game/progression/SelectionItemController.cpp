@@ -177,8 +177,8 @@ void SelectionItemController::Set_UnLocked() {
 void SelectionItemController::Set_Figure() {
     // A hero holds whatever gun is equipped, as it will in the level.
     if (!player || inventoryType != InventoryType::Player) return;
-    const std::string path = "Sprites/UI/Equipped/" + playerItem.playerName + "/" +
-                             PlayerProgress::Data().currentGunName;
+    const std::string path =
+        "Sprites/UI/Equipped/" + playerItem.playerName + "/" + PlayerProgress::Data().currentGunName;
     if (engine::SpriteRef picture = engine::Sprites::Load(path)) player->sprite = picture;
 }
 

@@ -5,12 +5,12 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
-#include "game/core/GameStore.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {

@@ -17,11 +17,12 @@
 namespace game {
 
 const std::array<FirstLevelIntro::Tip, 4> FirstLevelIntro::kTips{{
-    {"DRAG TO WALK", "Hold a finger on the floor and the hero walks there.", "Sprites/Effects/PathArrow", 7.0f},
+    {"DRAG TO WALK", "Hold a finger on the floor and the hero walks there.", "Sprites/Effects/PathArrow",
+     7.0f},
     {"TAP AN ENEMY TO TARGET IT", "Your hero fires by itself at a target it can see.",
      "Sprites/Effects/TargetMarker", 7.0f},
-    {"STAY OUT OF THE CONES", "An enemy sees everything its light cone covers.", "Sprites/Effects/ExclamationMark",
-     5.0f},
+    {"STAY OUT OF THE CONES", "An enemy sees everything its light cone covers.",
+     "Sprites/Effects/ExclamationMark", 5.0f},
     {"DROP A MINE", "The orange button leaves one at your feet.", "Sprites/UI/Icon/Mine", 6.0f},
 }};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CombatFixture.h"
+#include "SetProgress.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -16,7 +17,6 @@
 #include "game/combat/PlayerController.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CombatFixture.h"
+#include "SetProgress.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,7 +17,6 @@
 #include "game/combat/WorldText.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelLayers.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "GameSceneFixture.h"
+#include "SetProgress.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HomeScreen.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

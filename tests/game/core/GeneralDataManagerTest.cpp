@@ -133,7 +133,9 @@ TEST_F(GeneralDataManagerTest, EveryChangeReachesTheStoreAtOnceAndIsAnnounced) {
     runner.Frames(1);
     std::vector<PlayerProgress::Change> heard;
     PlayerProgress::Listen(GDM::Inst(), [&heard](PlayerProgress::Change change) { heard.push_back(change); });
-    auto stored = [this] { return nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>(); };
+    auto stored = [this] {
+        return nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>();
+    };
 
     PlayerProgress::AddCoins(40);
     EXPECT_TRUE(PlayerProgress::SpendCoins(15));

@@ -14,6 +14,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "LevelSceneFixture.h"
+#include "SetProgress.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
@@ -29,7 +30,6 @@
 #include "game/level/CurvedLineRenderer.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/MapDecider.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/GiftFillPopUp.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

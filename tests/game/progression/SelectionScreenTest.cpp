@@ -6,6 +6,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
@@ -14,7 +15,6 @@
 #include "game/progression/UnlockOrUpgradePopUp.h"
 #include "game/ui/HomeScreen.h"
 #include "game/ui/ToastController.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {
@@ -202,7 +202,8 @@ TEST_F(SelectionScreenTest, OnlyUnlockedItemsThatAreNotEquippedCanBeEquipped) {
     runner.Frames(2);
     EXPECT_EQ(PlayerProgress::Data().currentPlayerName, "Viktor");
     EXPECT_TRUE(Card("Viktor")->checkMarkObj->activeSelf());
-    EXPECT_EQ(nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>().currentGunName, "P2");
+    EXPECT_EQ(nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>().currentGunName,
+              "P2");
 
     // Closing the popup shows the new gun on the home screen's hero.
     SelectionScreenController::Inst()->Back_Button();

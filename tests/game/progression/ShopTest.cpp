@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/GameSceneFixture.h"
+#include "SetProgress.h"
 #include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
@@ -12,7 +13,6 @@
 #include "game/progression/IAPManager.h"
 #include "game/progression/ShopManager.h"
 #include "game/ui/ToastController.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -14,6 +14,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "engine/core/Scene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
@@ -22,7 +23,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/ui/GamePlayScreen.h"
-#include "SetProgress.h"
 
 namespace game {
 

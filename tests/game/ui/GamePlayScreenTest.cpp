@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GamePlayFixture.h"
+#include "SetProgress.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/InputScript.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -11,7 +12,6 @@
 #include "game/combat/HealthKitController.h"
 #include "game/combat/MineController.h"
 #include "game/combat/PickupTemplates.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/ui/GameCompleteScreenController.h"
 #include "game/ui/GameOverScreenController.h"
-#include "SetProgress.h"
 
 namespace game {
 namespace {

@@ -126,8 +126,8 @@ void LocalPurchaseStore::CompleteInitialization() {
     for (const auto& transaction : unfinished) {
         // Granted and noted before a kill left the account behind: only the account catches up.
         if (finished_.contains(transaction.id)) {
-            account_.Finish(transaction.id, ProductFor(transaction.productId).definition.type ==
-                                                ProductType::NonConsumable);
+            account_.Finish(transaction.id,
+                            ProductFor(transaction.productId).definition.type == ProductType::NonConsumable);
             continue;
         }
         Deliver(transaction);
@@ -147,7 +147,8 @@ void LocalPurchaseStore::Deliver(const PurchaseAccount::Transaction& transaction
         // The game's grant and this install's note that it was given share one transaction: a
         // kill at any moment leaves both (never delivered again) or neither (delivered again).
         KeyValueStore::Batch together(install_);
-        if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete) return;
+        if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete)
+            return;
         finished_.insert(transaction.id);
         SaveFinished();
     }

@@ -10,8 +10,8 @@
 // already given is noted in the key-value store under kFinishedKey, in the same transaction as
 // the game's grant (the game grants inside ProcessPurchase), so a kill never loses a purchase
 // nor gives it twice; what the account owns lives in the account file beside it, and a purchase
-// the account still holds as pending but the install noted as given is only finished there. Every callback comes in a later frame, on the game
-// thread, right after the components' Update.
+// the account still holds as pending but the install noted as given is only finished there. Every callback
+// comes in a later frame, on the game thread, right after the components' Update.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
