@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/purchases/PurchaseSheet.h"
+#include "SetProgress.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HomeScreen.h"
 
@@ -168,7 +169,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
         bool opens;
     };
     for (const Case& c : {Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
-        GDM::CurrentGameData.currentLevelNumber = c.level;
+        SetProgress(&GameData::currentLevelNumber, c.level);
         GameClock::Freeze(day1 + std::chrono::days{c.dayOffset});
         manager->Check_And_Open_DailyReward_Popup();
         Seconds(0.9f);
