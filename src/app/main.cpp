@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "CommandLine.h"
 #include "DemoScene.h"
 #include "LevelViewer.h"
+#include "LocalServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
@@ -33,9 +35,7 @@
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/ads/AdSimulation.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
-#include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -52,40 +52,6 @@
 #include "game/ui/Clipboard.h"
 
 namespace {
-
-// The desktop's two simulated ad networks, answering as --ads says. The second one is
-// slower, so the fallback paths see a network that behaves differently.
-void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
-    auto settingsFor = [&](std::uint32_t seed) {
-        engine::LocalAdSettings settings =
-            options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
-            : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
-                                                 : engine::LocalAdSettings::AlwaysFill();
-        settings.seed = seed;
-        return settings;
-    };
-    auto& ads = scene.GetOrAddSystem<engine::AdSimulation>(scene);
-    ads.Install(engine::AdNetworkRole::Primary, "Primary", settingsFor(options.seed));
-    engine::LocalAdSettings secondary = settingsFor(options.seed + 1);
-    secondary.minLatencySeconds *= 2.0f;
-    secondary.maxLatencySeconds *= 2.0f;
-    ads.Install(engine::AdNetworkRole::Secondary, "Secondary", secondary);
-}
-
-// The desktop's local purchase store, answering as --store says, with the listings a store
-// console would hold. The account it keeps lives in a file beside the saved game.
-void InstallLocalStore(engine::Scene& scene, const app::Options& options, engine::KeyValueStore& install) {
-    engine::LocalStoreSettings settings =
-        options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
-        : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
-        : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
-                                                  : engine::LocalStoreSettings{};
-    if (const auto listings = engine::Resources::LoadText("Config/StoreListings"))
-        settings.listings = engine::LocalStoreSettings::ParseListings(listings->text);
-    const auto account =
-        engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
-    scene.GetOrAddSystem<engine::LocalPurchaseStore>(scene, install, account, std::move(settings));
-}
 
 volatile std::sig_atomic_t terminationSignal = 0;
 
@@ -182,14 +148,11 @@ void AttachDebugOverlay(engine::Scene& scene, const app::Options& options) {
 std::shared_ptr<app::Autoplay> AttachAutoplay(engine::Scene& scene, const app::Options& options) {
     if (!options.autoplay) return nullptr;
     const auto mode = options.arena ? app::Autoplay::Mode::Arena : app::Autoplay::Mode::Game;
-    auto autoplay = std::make_shared<app::Autoplay>(mode, options.levels);
+    auto autoplay =
+        std::make_shared<app::Autoplay>(mode, app::AutoplayGoal::From(options.levels, options.untilLevel));
     scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(autoplay);
     return autoplay;
 }
-
-// Game time a headless bot run may take per level before it is called off (a stuck level
-// must not hang a test).
-constexpr double kAutoplaySecondsPerLevel = 600.0;
 
 int RunHeadless(engine::Scene& scene, const app::Options& options,
                 const std::shared_ptr<app::Autoplay>& autoplay) {
@@ -209,9 +172,8 @@ int RunHeadless(engine::Scene& scene, const app::Options& options,
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
     if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
     if (autoplay) {
-        const double seconds = kAutoplaySecondsPerLevel * options.levels;
-        const int limit =
-            options.frames ? *options.frames : static_cast<int>(std::ceil(seconds / runner.FrameTime()));
+        // The bot calls a held-up level off by itself; --frames may end the run sooner.
+        const int limit = options.frames.value_or(std::numeric_limits<int>::max());
         if (!runner.RunUntil([&] { return autoplay->finished() || QuitWanted(); }, limit))
             engine::Log::Warning("autoplay: the run ended before its levels did");
     } else if (options.frames) {
@@ -387,8 +349,8 @@ int main(int argc, char** argv) {
     std::string autoplaySummary;
     {
         engine::Scene scene;
-        InstallLocalAdNetworks(scene, options);
-        InstallLocalStore(scene, options, *store);
+        app::InstallLocalAdNetworks(scene, options);
+        app::InstallLocalStore(scene, options, *store);
         const std::shared_ptr<app::Autoplay> autoplay = AttachAutoplay(scene, options);
         status =
             options.headless ? RunHeadless(scene, options, autoplay) : RunWindowed(scene, options, autoplay);

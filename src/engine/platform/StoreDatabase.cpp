@@ -23,6 +23,15 @@ constexpr const char* kCountEntriesTables =
 
 // A second copy of the game holding the file briefly should not cost us the store.
 constexpr int kBusyTimeoutMs = 1000;
+// The browser's file system has no shared memory for a write-ahead log; there every change
+// rewrites the main file under a rollback journal, which the page then copies to IndexedDB.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalMode = "wal";
+#endif
 
 StoreDatabase::OpenProblem ProblemOf(int resultCode) {
     switch (resultCode & 0xff) {
@@ -142,11 +151,11 @@ StoreDatabase::OpenOutcome StoreDatabase::Open(const std::filesystem::path& file
     }
 
     std::string journalMode;
-    if ((resultCode = QueryText(connection, "PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) {
+    if ((resultCode = QueryText(connection, kJournalPragma, &journalMode)) != SQLITE_OK) {
         return Failed(resultCode, connection);
     }
-    if (journalMode != "wal") {
-        Log::Warning("Store: ", file, " runs in journal mode '", journalMode, "' instead of WAL");
+    if (journalMode != kJournalMode) {
+        Log::Warning("Store: ", file, " runs in journal mode '", journalMode, "' instead of ", kJournalMode);
     }
     if ((resultCode = Execute(connection, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
         return Failed(resultCode, connection);

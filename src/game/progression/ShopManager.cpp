@@ -14,7 +14,7 @@
 #include "game/progression/IAPProductButton.h"
 #include "game/ui/GamePlayScreen.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {
@@ -82,6 +82,7 @@ void ShopManager::Use_Coin_To_Buy_Mine_Button() {
     const bool testMode = data && data->testMode;
     if (GDM::CurrentGameData.coin < minePrice && !testMode) {
         Toast("Not Enough Coins");
+        if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
         return;
     }
     GDM::UpdateCoin(-minePrice);
