@@ -141,7 +141,11 @@ void GamePlayScreen::Set_Enemy_Text() {
 }
 
 void GamePlayScreen::Set_Mine() {
-    if (PlayerProgress::Data().mineCount <= 0) return;
+    if (PlayerProgress::Data().mineCount <= 0) {
+        // Out of mines, the button offers the shop that sells them.
+        if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Shop, true);
+        return;
+    }
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
     if (!hero || hero->IsMarkedForDestroy()) return;
     const engine::Vector3 at = hero->transform()->position();
@@ -221,6 +225,7 @@ void GamePlayScreen::Skip_Button() {
 void GamePlayScreen::Countdown_Complete() {
     if (!_countdownStarted || _giftOpened) return;
     _giftOpened = true;
+    Show(sliderObj, false);
     Show(skipButtonObj, false);
     if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
     if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())

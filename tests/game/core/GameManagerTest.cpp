@@ -246,7 +246,7 @@ TEST_F(GameManagerTest, APendingDailyRewardWaitsForTheNextVisitHome) {
     const auto day1 = *GameClock::ParseIso("2024-03-10 12:00:00");
     GameClock::Freeze(day1);
     ToHome();
-    GDM::CurrentGameData.currentLevelNumber = 2;
+    SetProgress(&GameData::currentLevelNumber, 2);
     GameClock::Freeze(day1 + std::chrono::days{1});
     manager->Check_And_Open_DailyReward_Popup();
     Seconds(0.5f);
