@@ -36,8 +36,10 @@
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/EnemyVision.h"
 #include "game/combat/GunController.h"
+#include "game/combat/PickupTemplates.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/PoolObject.h"
 #include "game/combat/TuningRecords.h"
 #include "game/combat/VisionCone.h"
 #include "game/combat/VisionTarget.h"
@@ -71,6 +73,8 @@ void Set_Up_Game_Data() {
     game::GeneralDataManager::ResetStaticState();
     game::CombatTemplates::RegisterAll();
     game::EnemyTemplates::RegisterAll();
+    // Killed enemies drop their coins as in play.
+    game::PickupTemplates::RegisterAll();
     const game::GameContent content = game::GameContent::Load();
     game::GeneralDataManager::Create(content);
     GameObject::Create("GameManager")->AddComponent<game::GameManager>();
@@ -144,7 +148,8 @@ class Walker {
 
     void Step() {
         engine::NavMeshAgent* agent = hero_.agent.Get();
-        if (!agent) return;
+        // A player lets the hero stand and fire at what it sees, as the hero does by itself.
+        if (!agent || hero_.IsAttack) return;
         agent->SetEnabled(true);
         if (agent->hasPath() && agent->remainingDistance() > 2.0f) return;
         next_ = (next_ + cells_.size() / 2 + 7) % cells_.size();
@@ -158,15 +163,23 @@ class Walker {
 };
 
 // Tops the bullets in flight up to the wanted number: shots from random free cells in random
-// directions, at muzzle height.
+// directions, at muzzle height. They come out of a pool of the hero's, as if the hero had fired
+// them: an enemy they hit turns on the hero and fights, and dies of them, as in play.
 class Gunfire {
   public:
-    Gunfire(const std::vector<Vector3>& cells, int inFlight) : cells_(cells), inFlight_(inFlight) {
-        GameObject* turret = GameObject::Create("Turret");
-        pool_ = turret->AddComponent<game::PoolManager>();
-        prototype_ =
-            engine::Resources::Load(std::string(game::CombatTemplates::kEnemyBulletFolder) + "PistolBullet");
-        pool_->CreatePool(prototype_, 2 * inFlight, turret->transform());
+    Gunfire(const std::vector<Vector3>& cells, int inFlight, GameObject& hero) : cells_(cells), inFlight_(inFlight) {
+        pool_ = GameObject::Create("Turret")->AddComponent<game::PoolManager>();
+        // The hero's own bullet, once its damage is written into the template.
+        prototype_ = hero.GetComponent<game::GunController>()->Get_Gun_Bullet();
+        pool_->CreatePool(prototype_, 2 * inFlight, hero.transform());
+    }
+
+    // Bullets in flight fired by the given character.
+    static int FiredBy(const GameObject* shooter) {
+        int count = 0;
+        for (const game::PoolObject* bullet : engine::FindObjectsOfType<game::PoolObject>())
+            if (bullet->owner.Get() == shooter) ++count;
+        return count;
     }
 
     static int InFlight() {
@@ -244,10 +257,11 @@ int Measure(const Fight& fight, const char* assets) {
                                                  loader->_levelData.playerPoint, engine::math::Identity());
     auto* hero = heroObject->GetComponent<game::PlayerController>();
     if (auto* agent = hero->agent.Get()) agent->Warp(loader->_levelData.playerPoint);
-    runner.Frames(2);
+    // Past the attack drivers' set-up, which writes the bullets' damage.
+    runner.Seconds(0.25f);
 
     Walker walker(*hero, loader->BlankSpacePoint);
-    Gunfire gunfire(loader->BlankSpacePoint, fight.bullets);
+    Gunfire gunfire(loader->BlankSpacePoint, fight.bullets, *heroObject);
     int killed = 0;
     auto prepare = [&] {
         hero->health = kEndlessHealth;
@@ -261,12 +275,13 @@ int Measure(const Fight& fight, const char* assets) {
     }
 
     std::vector<double> frames, vision;
-    double bullets = 0.0, walked = 0.0;
+    double bullets = 0.0, heroBullets = 0.0, walked = 0.0;
     int fighting = 0, enemyFrames = 0;
     killed = 0;
     for (int i = 0; i < kTimedFrames; ++i) {
         prepare();
         bullets += Gunfire::InFlight();
+        heroBullets += Gunfire::FiredBy(heroObject);
         const Vector3 before = heroObject->transform()->position();
         const double start = CpuMilliseconds();
         runner.Frames(1);
@@ -287,8 +302,8 @@ int Measure(const Fight& fight, const char* assets) {
     const bool targeted = (fight.enemies == 12 && fight.bullets == 400) || (fight.enemies == 48 && fight.bullets == 100);
     std::printf(
         "combat on the mixed level 25 x 28: %d enemies, %d bullets wanted, %.0f in flight on average, "
-        "%d enemies killed, hero walked %.0f units\n",
-        fight.enemies, fight.bullets, bullets / kTimedFrames, killed, walked);
+        "%.0f of them the hero's, %d enemies killed, hero walked %.0f units\n",
+        fight.enemies, fight.bullets, bullets / kTimedFrames, heroBullets / kTimedFrames, killed, walked);
     std::printf("  enemies not patrolling (seeing, chasing, alerted): %.0f%% of enemy frames\n",
                 enemyFrames > 0 ? 100.0 * fighting / enemyFrames : 0.0);
     std::printf("  CPU per 60 Hz frame, no drawing: median %.3f ms, p95 %.3f ms%s\n", Percentile(frames, 0.5),
