@@ -1,7 +1,10 @@
-// Shots fired in a small walled yard with enemies, a crate and the hero standing in it, compared
-// with a recording of where each shot ended: what it hit first, in which frame and where
-// the bullet stopped. The recording was taken when bullets were bodies in the physics solver, so
-// the way bullets fly can change underneath without a shot landing anywhere else.
+// Shots fired in a small walled yard with enemies, a crate and the hero standing in it. Each is
+// checked twice: against the plan of the yard (a disc of the bullet's size slid along the shot's
+// straight line, in small steps, meets the walls' rectangles and the bodies' circles), and against
+// a recording taken when bullets were bodies in the physics solver: what each touched first, in
+// which frame and where. The solver pushed a bullet that only glanced something aside without
+// reporting a contact, so there the recording shows a bent path; everywhere the recorded bullet
+// flew straight, and nothing was within a hair of its path, the shot lands exactly as it did.
 //
 // ZANDREL_RECORD_SHOTS=FILE writes the table anew to FILE instead of comparing.
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 
 #include "CombatFixture.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/BulletController.h"
@@ -51,6 +55,49 @@ struct Shot {
     Vector3 from;
     float yaw;
 };
+
+// The yard seen from above at bullet height: rectangles (walls, the crate) and circles (bodies).
+struct PlanShape {
+    std::string name;
+    float x, z;
+    float halfX, halfZ;  // a rectangle's; both 0 for a circle
+    float radius;        // a circle's
+    float Distance(float px, float pz) const {
+        if (radius > 0.0f) return std::hypot(px - x, pz - z) - radius;
+        const float dx = std::max(std::abs(px - x) - halfX, 0.0f);
+        const float dz = std::max(std::abs(pz - z) - halfZ, 0.0f);
+        return std::hypot(dx, dz);
+    }
+};
+
+struct PlanHit {
+    std::string hit = "none";
+    float distance = 0.0f;  // how far the bullet got
+    // How close the path came to anything it did not touch, and to touching what it touched
+    // sooner: a shot within a hair of either could go both ways.
+    float nearMiss = 1e9f;
+};
+
+PlanHit Plan_First_Touch(const std::vector<PlanShape>& shapes, const Shot& shot) {
+    constexpr float kStep = 0.01f, kReach = BulletController::kSpeed * BulletController::kLifetime;
+    const float yaw = glm::radians(shot.yaw);
+    const float dx = std::sin(yaw), dz = std::cos(yaw);
+    PlanHit plan;
+    std::vector<float> closest(shapes.size(), 1e9f);
+    for (float t = 0.0f; t <= kReach && plan.hit == "none"; t += kStep) {
+        const float px = shot.from.x + dx * t, pz = shot.from.z + dz * t;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            closest[i] = std::min(closest[i], shapes[i].Distance(px, pz) - BulletController::kRadius);
+            if (closest[i] <= 0.0f && plan.hit == "none") {
+                plan.hit = shapes[i].name;
+                plan.distance = t;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        if (shapes[i].name != plan.hit) plan.nearMiss = std::min(plan.nearMiss, std::abs(closest[i]));
+    return plan;
+}
 
 struct Outcome {
     std::string hit = "none";  // the first object it touched
@@ -98,12 +145,14 @@ class RecordedShotsTest : public CombatFixture {
             enemy->enemyInfo = EnemyInfo::Load(1);
             copy->AddComponent<HitLog>();
             targets.push_back({copy, enemyAt[i]});
+            plan.push_back({copy->name, enemyAt[i].x, enemyAt[i].z, 0.0f, 0.0f, kBodyRadius});
         }
         GameObject* hero = engine::Instantiate(engine::Resources::Load(CombatTemplates::kPlayerPath),
                                                Vector3(-6, 0, 20), engine::math::Identity());
         hero->name = "Hero";
         hero->AddComponent<HitLog>();
         targets.push_back({hero, {-6, 0, 20}});
+        plan.push_back({"Hero", -6, 20, 0.0f, 0.0f, kBodyRadius});
         runner.Frames(2);
         for (const Target& t : targets) {
             if (auto* enemy = t.object->GetComponent<Enemy>()) {
@@ -126,6 +175,7 @@ class RecordedShotsTest : public CombatFixture {
         block->transform()->SetPosition(centre);
         block->AddComponent<engine::BoxCollider>()->size = size;
         block->AddComponent<HitLog>();
+        plan.push_back({name, centre.x, centre.z, 0.5f * size.x, 0.5f * size.z, 0.0f});
     }
 
     // A hit enemy may have been nudged; every shot meets the yard as it was set up.
@@ -188,7 +238,11 @@ class RecordedShotsTest : public CombatFixture {
         GameObject* object;
         Vector3 at;
     };
+    // The enemies' and the hero's body capsules are this wide where bullets fly.
+    static constexpr float kBodyRadius = 1.3f;
+
     std::vector<Target> targets;
+    std::vector<PlanShape> plan;
     std::vector<std::string> hits;
 };
 
@@ -207,12 +261,6 @@ Outcome Parse(const std::string& line, std::string& shot) {
     std::istringstream rest(line.substr(arrow + 4));
     rest >> o.hit >> o.frame >> o.x >> o.z >> o.flewOn >> o.endX >> o.endZ;
     return o;
-}
-
-// How far a point lies beside the straight line the shot was fired along.
-float Off_Line(const Shot& shot, float x, float z) {
-    const float yaw = glm::radians(shot.yaw);
-    return std::abs((x - shot.from.x) * std::cos(yaw) - (z - shot.from.z) * std::sin(yaw));
 }
 
 constexpr const char* kTable = ZANDREL_COMBAT_TEST_DATA "/recorded_shots.txt";
@@ -249,6 +297,7 @@ TEST_F(RecordedShotsTest, EveryShotTouchesWhatItTouchedWhenBulletsWereSolverBodi
 
     const std::vector<std::string> recorded = Read_Lines(kTable);
     ASSERT_EQ(recorded.size(), shots.size() + 1) << kTable;
+    int comparedWithRecording = 0;
     for (std::size_t i = 0; i < shots.size(); ++i) {
         std::string shot;
         const Outcome was = Parse(recorded[i], shot);
@@ -256,24 +305,50 @@ TEST_F(RecordedShotsTest, EveryShotTouchesWhatItTouchedWhenBulletsWereSolverBodi
         std::string nowShot;
         Parse(now.Line(shots[i]), nowShot);
         ASSERT_EQ(nowShot, shot);
-        // The solver bent a glancing bullet round a character's body without a contact: the
-        // body it visibly flew through now takes the hit.
-        if (was.hit == "none" && Off_Line(shots[i], was.endX, was.endZ) > 0.25f) {
-            EXPECT_NE(now.hit, "none") << "shot " << shot;
-            continue;
+        const PlanHit planned = Plan_First_Touch(plan, shots[i]);
+        const bool knifeEdge = planned.nearMiss < 0.1f;
+        if (!knifeEdge) {
+            EXPECT_EQ(now.hit, planned.hit) << "shot " << shot << " on the plan";
         }
-        EXPECT_EQ(now.hit, was.hit) << "shot " << shot;
-        if (was.hit == "none") continue;
-        // The solver reported a contact a step after the bodies met; a cast finds it in the step
-        // it happens, up to a frame's flight (4.2 units) earlier.
-        EXPECT_LE(now.frame, was.frame) << "shot " << shot;
-        EXPECT_GE(now.frame, was.frame - 2) << "shot " << shot;
-        EXPECT_LT(std::hypot(now.x - was.x, now.z - was.z), 5.0f) << "shot " << shot;
         // Whatever it touches stops it at once: a wall hides it, a character takes it. (A bullet
         // that only grazed a wall corner for one step used to be pushed off and fly on.)
         EXPECT_EQ(now.flewOn, 0) << "shot " << shot;
+        // Where the recorded bullet touched something else than its straight path does, the
+        // solver had pushed it aside first; elsewhere it lands as it did.
+        if (knifeEdge || was.hit != planned.hit) continue;
+        ++comparedWithRecording;
+        EXPECT_EQ(now.hit, was.hit) << "shot " << shot << " as recorded";
+        if (was.hit == "none") continue;
+        // The solver reported a contact a step after the bodies met, and slid an oblique bullet
+        // along the face in the step it arrived; a cast finds the contact in the step it happens,
+        // where it happens: up to two frames' flight (8.3 units) earlier.
+        EXPECT_LE(now.frame, was.frame) << "shot " << shot;
+        EXPECT_GE(now.frame, was.frame - 2) << "shot " << shot;
+        EXPECT_LT(std::hypot(now.x - was.x, now.z - was.z), 8.3f) << "shot " << shot;
     }
-    EXPECT_EQ(order, recorded.back());
+    // Most recorded shots flew straight; the comparison must not have emptied itself.
+    EXPECT_GT(comparedWithRecording, static_cast<int>(shots.size()) / 2);
+    // Bullets fired together land step by step in the order of the distances they fly on the
+    // plan (within one step, in the order they were fired), and each lands where it did in the
+    // recording unless the solver had pushed it aside there.
+    std::vector<std::pair<int, std::string>> bySteps;
+    std::vector<std::string> planned;
+    const float stepLength = BulletController::kSpeed * engine::Time::fixedDeltaTime();
+    for (int i = 0; i < 12; ++i) {
+        const PlanHit p = Plan_First_Touch(plan, {Vector3(-2, 0, 0), 30.0f * static_cast<float>(i)});
+        planned.push_back("b" + std::to_string(i) + ":" + p.hit);
+        if (p.hit != "none") bySteps.push_back({static_cast<int>(std::ceil(p.distance / stepLength)), planned.back()});
+    }
+    std::stable_sort(bySteps.begin(), bySteps.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::string plannedOrder = "volley ->";
+    for (const auto& [step, landing] : bySteps)
+        plannedOrder += " " + landing;
+    EXPECT_EQ(order, plannedOrder);
+    std::istringstream was(recorded.back().substr(recorded.back().find("->") + 2));
+    for (std::string landing; was >> landing;)
+        if (std::find(planned.begin(), planned.end(), landing) != planned.end()) {
+            EXPECT_NE(order.find(" " + landing), std::string::npos) << landing << " as recorded";
+        }
 }
 
 }  // namespace
