@@ -164,7 +164,8 @@ class Walker {
 
 // Tops the bullets in flight up to the wanted number: shots from random free cells in random
 // directions, at muzzle height. They come out of a pool of the hero's, as if the hero had fired
-// them: an enemy they hit turns on the hero and fights, and dies of them, as in play.
+// them: an enemy they hit turns on the hero and fights. They do no damage, so that enemies die of
+// the hero's own gun at its own cadence, as in play, however many extra bullets fly.
 class Gunfire {
   public:
     Gunfire(const std::vector<Vector3>& cells, int inFlight, GameObject& hero) : cells_(cells), inFlight_(inFlight) {
@@ -172,6 +173,8 @@ class Gunfire {
         // The hero's own bullet, once its damage is written into the template.
         prototype_ = hero.GetComponent<game::GunController>()->Get_Gun_Bullet();
         pool_->CreatePool(prototype_, 2 * inFlight, hero.transform());
+        for (const auto& copy : pool_->poolDictionary[game::PoolManager::KeyOf(prototype_)])
+            if (copy.gameObject) copy.gameObject->GetComponent<game::BulletController>()->damage = 0.0f;
     }
 
     // Bullets in flight fired by the given character.
@@ -179,6 +182,14 @@ class Gunfire {
         int count = 0;
         for (const game::PoolObject* bullet : engine::FindObjectsOfType<game::PoolObject>())
             if (bullet->owner.Get() == shooter) ++count;
+        return count;
+    }
+
+    // This pool's own bullets in flight.
+    int Extra_In_Flight() {
+        int count = 0;
+        for (const auto& copy : pool_->poolDictionary[game::PoolManager::KeyOf(prototype_)])
+            if (copy.gameObject && copy.gameObject->activeSelf()) ++count;
         return count;
     }
 
@@ -281,7 +292,7 @@ int Measure(const Fight& fight, const char* assets) {
     for (int i = 0; i < kTimedFrames; ++i) {
         prepare();
         bullets += Gunfire::InFlight();
-        heroBullets += Gunfire::FiredBy(heroObject);
+        heroBullets += Gunfire::FiredBy(heroObject) - gunfire.Extra_In_Flight();
         const Vector3 before = heroObject->transform()->position();
         const double start = CpuMilliseconds();
         runner.Frames(1);
@@ -302,7 +313,7 @@ int Measure(const Fight& fight, const char* assets) {
     const bool targeted = (fight.enemies == 12 && fight.bullets == 400) || (fight.enemies == 48 && fight.bullets == 100);
     std::printf(
         "combat on the mixed level 25 x 28: %d enemies, %d bullets wanted, %.0f in flight on average, "
-        "%.0f of them the hero's, %d enemies killed, hero walked %.0f units\n",
+        "%.1f fired by the hero's gun, %d enemies killed, hero walked %.0f units\n",
         fight.enemies, fight.bullets, bullets / kTimedFrames, heroBullets / kTimedFrames, killed, walked);
     std::printf("  enemies not patrolling (seeing, chasing, alerted): %.0f%% of enemy frames\n",
                 enemyFrames > 0 ? 100.0 * fighting / enemyFrames : 0.0);
