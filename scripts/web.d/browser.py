@@ -38,8 +38,9 @@ class Browser:
         def wire():
             os.dup2(to_browser_read, 3)
             os.dup2(from_browser_write, 4)
-        self.process = subprocess.Popen([command, *flags, "about:blank"], pass_fds=(to_browser_read, from_browser_write),
-                                        preexec_fn=wire, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Only descriptors 3 and 4 are inheritable in the child (os.pipe's are close-on-exec).
+        self.process = subprocess.Popen([command, *flags, "about:blank"], close_fds=False, preexec_fn=wire,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self.session = None

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from browser import Browser  # noqa: E402
 
 # Positions on the 1080 x 1920 reference screen.
-START_GAME = (540, 1480)
+START_GAME = (540, 1650)
 FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
 
 
