@@ -30,6 +30,7 @@ struct Options {
     std::optional<int> mapChoice;  // print what this level number plays, then exit
     std::optional<int> viewLevel;  // show the built level of this level number
     std::optional<int> arena;      // try combat on the map of this level number
+    int arenaEnemies = 4;          // enemies in that arena
     bool autoplay = false;         // the bot plays, through the same input a player gives
     int levels = 1;                // how many levels the bot plays (arena fights: one)
     AdsMode ads = AdsMode::Always;

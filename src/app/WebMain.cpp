@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Arena.h"
 #include "CommandLine.h"
 #include "LocalServices.h"
 #include "engine/assets/Resources.h"
@@ -167,7 +168,11 @@ bool Start(Game& game) {
     app::InstallLocalStore(scene, options, *game.store);
     game.events = std::make_shared<engine::SdlEventSource>(game.window);
     scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(game.events);
-    game::GameScene::Build();
+    // An arena (?arena=L&enemies=N) is the fight alone, for measuring the frame rate.
+    if (options.arena)
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
+    else
+        game::GameScene::Build();
     scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(game.device.get());
     game.lastFrameMs = emscripten_get_now();
     return true;
