@@ -134,10 +134,10 @@ class Browser:
         self.events.clear()
         self.call("Page.reload", ignoreCache=False)
 
-    def wait_for(self, predicate, timeout, what):
+    def wait_for(self, predicate, timeout, what, since=0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            for event in self.events:
+            for event in self.events[since:]:
                 if predicate(event):
                     return event
             self.pump(0.1)

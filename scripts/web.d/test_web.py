@@ -86,8 +86,9 @@ def main():
         check(fought is not None, "a kill or death by touch (%s)" % fought)
 
         # The back gesture is the back key: the pause popup opens during play.
+        seen = len(browser.events)
         browser.evaluate("history.back()")
-        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
         check(popup is not None, "history back opens the %s popup" % popup.get("popup"))
         browser.screenshot(os.path.join(args.shots, "5-back.png"))
 
@@ -112,16 +113,20 @@ def main():
         browser.reload()
         browser.wait_for(shown("Home"), 40, "the home screen after a reload")
         browser.pump(1.0)
+        # A fresh save writes the day's first visit on the home screen; a kept one has it already.
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the reload found the saved game (no first visit written again)")
         browser.screenshot(os.path.join(args.shots, "6-reloaded.png"))
         browser.tap(*START_GAME)
         again = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after the reload")
-        progressed = fought["event"] == "death" or again.get("level", 1) >= 1
-        check(progressed, "the reload kept the progress (level %s)" % again.get("level"))
+        check(again.get("level") == 1, "the reloaded game plays its level (%s)" % again.get("level"))
 
         browser.restart()
         browser.open(url)
         browser.wait_for(shown("Home"), 40, "the home screen after a browser restart")
-        check(True, "the browser restart starts the game again on its save")
+        browser.pump(1.0)
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the browser restart found the saved game")
 
         # A second visit without a network: the service worker's copy starts the game.
         browser.call("Network.enable")
