@@ -70,6 +70,18 @@ def main():
         check(start.get("level") == 1, "level 1 starts by a tap (%s)" % start.get("level"))
         browser.pump(2.0)
         browser.screenshot(os.path.join(args.shots, "3-level.png"))
+        # The back gesture is the back key: during play it opens the pause popup, and again closes it.
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
+        check(popup.get("popup") == "Pause", "history back opens the %s popup during play" % popup.get("popup"))
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "4-back.png"))
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
+        browser.pump(0.5)
+
         end = time.monotonic() + 150
         fought = None
         step = 0
@@ -82,15 +94,8 @@ def main():
             step += 1
             browser.pump(1.0)
             fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
-        browser.screenshot(os.path.join(args.shots, "4-fight.png"))
+        browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
-
-        # The back gesture is the back key: the pause popup opens during play.
-        seen = len(browser.events)
-        browser.evaluate("history.back()")
-        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
-        check(popup is not None, "history back opens the %s popup" % popup.get("popup"))
-        browser.screenshot(os.path.join(args.shots, "5-back.png"))
 
         # Hidden is the background: the game saves (the store writes) while hidden.
         browser.call("Emulation.setFocusEmulationEnabled", enabled=False)
