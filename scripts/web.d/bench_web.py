@@ -6,11 +6,12 @@ import os
 import socket
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from browser import Browser  # noqa: E402
 
-LEVEL = 102  # a mixed level: the largest map
+LEVEL = 150  # a mixed level (two maps joined): the largest kind of map
 ENEMIES = 12
 SECONDS = 10
 
@@ -26,7 +27,12 @@ def main():
     browser = Browser()
     try:
         browser.open("http://127.0.0.1:%d/?ads=none&arena=%d&enemies=%d" % (port, LEVEL, ENEMIES))
-        browser.wait_for(lambda e: True, 30, "the arena's first event")
+        end = time.monotonic() + 40
+        while not any("arena: level" in line for line in browser.console):
+            if time.monotonic() > end:
+                print("bench-web: the arena did not start; the console said:\n  " + "\n  ".join(browser.console[-20:]))
+                return 1
+            browser.pump(0.2)
         browser.pump(3.0)
         # The hero walks across while the frames are timed, so the fight is on.
         browser.drag(540, 960, 540, 300, 1.0)
