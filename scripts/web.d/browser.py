@@ -20,6 +20,7 @@ class Browser:
         self.next_id = 0
         self.events = []
         self.console = []
+        self.bytes_received = 0  # over the network, as sent (compressed), since the start
         self.buffer = b""
         self.start()
 
@@ -48,6 +49,7 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Network.enable")
         self.call("Emulation.setDeviceMetricsOverride", **self.phone)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
@@ -111,6 +113,8 @@ class Browser:
                     return
                 if isinstance(event, dict) and "event" in event:
                     self.events.append(event)
+        elif message["method"] == "Network.loadingFinished":
+            self.bytes_received += message["params"].get("encodedDataLength", 0)
         elif message["method"] == "Runtime.exceptionThrown":
             self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
 

@@ -143,7 +143,9 @@ bool Start(Game& game) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     game.notifications = std::make_unique<engine::DesktopNotificationService>(
         *game.store, [] { return game::GameClock::Now(); });
-    game.notifications->SetBlocked(options.blockNotifications);
+    // The reminders are kept as on the desktop; a browser that refuses the site's
+    // notifications is the player who blocked them.
+    game.notifications->SetBlocked(options.blockNotifications || engine::BrowserPage::NotificationsRefused());
     engine::NotificationService::Install(game.notifications.get());
     // The event log goes to the console, one JSON line per event, as --events - does.
     game::EventLog::Open(options.eventsFile.value_or("-"));
@@ -210,6 +212,8 @@ void Frame() {
     }
     Game& game = *running;
     SetBackground(game, engine::BrowserPage::IsHidden());
+    // In the background the game stands still, as a phone app's does.
+    if (game.background) return;
     FollowLayout(game);
     FeedBackPresses(game);
     if (game.scene->clock().frameCount % 30 == 0) FollowNetwork();
