@@ -23,9 +23,6 @@
 
 namespace {
 
-// A level that never ends must not hang the benchmark.
-constexpr double kSecondsPerLevelCap = 600.0;
-
 long Peak_Rss_Kilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -62,9 +59,9 @@ int main(int argc, char** argv) {
         scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(bot);
         game::GameScene::Build();
         engine::HeadlessRunner runner(scene);
-        const auto maxFrames = static_cast<std::int64_t>(kSecondsPerLevelCap * levels / runner.FrameTime());
         const auto begin = std::chrono::steady_clock::now();
-        while (!bot->finished() && runner.FramesRun() < maxFrames) {
+        // The bot calls off a level that never ends by itself.
+        while (!bot->finished()) {
             const auto before = std::chrono::steady_clock::now();
             runner.Frames(1);
             const double ms =

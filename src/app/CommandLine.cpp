@@ -66,7 +66,9 @@ std::string Usage() {
            "  --enemies N         with --arena: how many enemies (default 4)\n"
            "  --autoplay          a bot plays through the real input path and prints the event log\n"
            "                      and a summary line (levels, won, lost, kills, coins, score)\n"
-           "  --levels N          levels the bot plays before the run ends (default 1)\n"
+           "  --levels N          level attempts (won or lost) the bot plays before the run ends\n"
+           "                      (default 1, or no limit with --until-level)\n"
+           "  --until-level L     the bot plays until the level to play next is L\n"
            "  --ads MODE          simulated ads: none (never fill), always (default), flaky\n"
            "  --offline           the device has no network: ads and web requests fail\n"
            "  --store MODE        local purchase store: fail (payments declined), cancel (sheets cancelled), "
@@ -128,10 +130,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--levels") {
             const std::string* v = value();
             if (!v) return result;
-            if (!ParseNumber(*v, o.levels) || o.levels < 1) {
+            int levels = 0;
+            if (!ParseNumber(*v, levels) || levels < 1) {
                 result.error = "--levels takes a number of levels (1 or more), not '" + *v + "'";
                 return result;
             }
+            o.levels = levels;
+        } else if (flag == "--until-level") {
+            const std::string* v = value();
+            if (!v) return result;
+            int level = 0;
+            if (!ParseNumber(*v, level) || level < 2) {
+                result.error = "--until-level takes a level number (2 or more), not '" + *v + "'";
+                return result;
+            }
+            o.untilLevel = level;
         } else if (flag == "--help" || flag == "-h") {
             o.showHelp = true;
         } else if (flag == "--frames") {
@@ -217,12 +230,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    if (!o.autoplay && o.levels != 1) {
-        result.error = "--levels is for --autoplay";
+    if (!o.autoplay && (o.levels || o.untilLevel)) {
+        result.error = std::string(o.levels ? "--levels" : "--until-level") + " is for --autoplay";
         return result;
     }
-    if (o.autoplay && o.arena && o.levels != 1) {
-        result.error = "--autoplay in an --arena fights one level; leave out --levels";
+    if (o.autoplay && o.arena && (o.levels || o.untilLevel)) {
+        result.error = "--autoplay in an --arena fights one level; leave out --levels and --until-level";
         return result;
     }
     if (o.autoplay && (o.demo || o.viewLevel || o.scriptFile)) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,14 +148,11 @@ void AttachDebugOverlay(engine::Scene& scene, const app::Options& options) {
 std::shared_ptr<app::Autoplay> AttachAutoplay(engine::Scene& scene, const app::Options& options) {
     if (!options.autoplay) return nullptr;
     const auto mode = options.arena ? app::Autoplay::Mode::Arena : app::Autoplay::Mode::Game;
-    auto autoplay = std::make_shared<app::Autoplay>(mode, options.levels);
+    auto autoplay =
+        std::make_shared<app::Autoplay>(mode, app::AutoplayGoal::From(options.levels, options.untilLevel));
     scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(autoplay);
     return autoplay;
 }
-
-// Game time a headless bot run may take per level before it is called off (a stuck level
-// must not hang a test).
-constexpr double kAutoplaySecondsPerLevel = 600.0;
 
 int RunHeadless(engine::Scene& scene, const app::Options& options,
                 const std::shared_ptr<app::Autoplay>& autoplay) {
@@ -174,9 +172,8 @@ int RunHeadless(engine::Scene& scene, const app::Options& options,
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
     if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
     if (autoplay) {
-        const double seconds = kAutoplaySecondsPerLevel * options.levels;
-        const int limit =
-            options.frames ? *options.frames : static_cast<int>(std::ceil(seconds / runner.FrameTime()));
+        // The bot calls a held-up level off by itself; --frames may end the run sooner.
+        const int limit = options.frames.value_or(std::numeric_limits<int>::max());
         if (!runner.RunUntil([&] { return autoplay->finished() || QuitWanted(); }, limit))
             engine::Log::Warning("autoplay: the run ended before its levels did");
     } else if (options.frames) {

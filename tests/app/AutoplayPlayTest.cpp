@@ -48,4 +48,14 @@ TEST_F(AutoplayFixture, InTheGameTheBotTapsFromTheHomeScreenIntoALevelAndPlaysIt
     EXPECT_EQ(tally.won + tally.lost, 1);
 }
 
+TEST_F(AutoplayFixture, ARunWhoseLevelNeverEndsIsCalledOffAtTheCap) {
+    // Nothing here ever starts or ends a level: the bot has no screen to tap and no fight.
+    Autoplay& autoplay = Start_Bot(Autoplay::Mode::Game, 3);
+    EXPECT_FALSE(
+        Run_Until([&] { return autoplay.finished(); }, static_cast<float>(Autoplay::kLevelCap) - 1.0f));
+    EXPECT_TRUE(Run_Until([&] { return autoplay.finished(); }, 5.0f));
+    EXPECT_TRUE(autoplay.stalled());
+    EXPECT_TRUE(autoplay.report().tally().stalled);
+}
+
 }  // namespace app

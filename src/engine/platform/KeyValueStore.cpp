@@ -157,6 +157,24 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 
+std::string KeyValueStore::SetAside(std::string_view key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return {};
+    const auto* text = std::get_if<std::string>(&entry->second);
+    if (!text) return {};
+    const std::string base = std::string(key) + ".unreadable";
+    std::string asideKey = base;
+    for (int attempt = 2; HasKey(asideKey); ++attempt) {
+        // The same damaged text twice needs no second copy.
+        if (GetString(asideKey) == *text) return asideKey;
+        asideKey = base + "-" + std::to_string(attempt);
+    }
+    const std::string kept = *text;
+    SetString(asideKey, kept);
+    Log::Warning("Store: kept the unreadable ", key, " aside as ", asideKey);
+    return asideKey;
+}
+
 void KeyValueStore::Save() {
     if (database_) database_->Checkpoint();
 }

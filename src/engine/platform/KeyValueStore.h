@@ -43,6 +43,11 @@ class KeyValueStore {
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
 
+    // Keeps a record the game could not read under a key of its own ("<key>.unreadable", then
+    // "<key>.unreadable-2" and so on), so that writing the defaults over it destroys nothing.
+    // Returns the key it went to, or an empty text when the key holds no text.
+    std::string SetAside(std::string_view key);
+
     void Save();
     // False for a memory-only store, whose values end with the process.
     bool IsPersistent() const { return database_ != nullptr; }

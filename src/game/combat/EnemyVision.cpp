@@ -14,6 +14,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/combat/VisionCone.h"
 #include "game/combat/VisionTarget.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
 
@@ -130,6 +131,8 @@ void EnemyVision::Attack(VisionTarget* visionTarget) {
     owner->Stop_Rotating();
     owner->move_target = owner->transform()->position();
     owner->move_vect = Vector3(0.0f);
+    if ((owner->state == EnemyState::Patrol || owner->state == EnemyState::VoiceFollow) && SoundManager::inst)
+        SoundManager::inst->Play("EnemySpot");
     owner->ChangeState(EnemyState::Attack);
     owner->FaceToward(visionTarget->transform()->position(), 1.0f);
 }

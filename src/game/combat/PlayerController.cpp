@@ -250,6 +250,8 @@ void PlayerController::Damage(float damage, float soundPlayDelay) {
     if (health <= 0.0f) {
         health = 0.0f;
         Die(soundPlayDelay);
+    } else if (SoundManager* sound = SoundManager::inst.Get()) {
+        sound->Play("PlayerHit", false, soundPlayDelay);
     }
     Set_Health_Bar();
 }

@@ -13,7 +13,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/DailyrewardDayButtonController.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/NumberFormat.h"
 #include "game/progression/DailyRewardPopupManager.h"
 #include "game/progression/DailyrewardDayButtonController.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

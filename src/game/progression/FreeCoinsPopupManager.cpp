@@ -9,7 +9,7 @@
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/progression/GiftFillPopUp.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

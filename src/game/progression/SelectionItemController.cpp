@@ -7,7 +7,7 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionPricing.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {
@@ -211,7 +211,7 @@ void SelectionItemController::Unlock_Button() {
     if (GeneralDataManager::CurrentGameData.currentLevelNumber < gate) {
         if (GameManager* manager = GameManager::Inst())
             manager->MakeToast("Unlock at Level " + std::to_string(gate));
-        PlaySound("Click");
+        PlaySound("Refused");
         return;
     }
     OpenUnlockPopup(this);

@@ -4,7 +4,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionItemController.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/progression/SelectionItemController.h"
 #include "game/progression/SelectionScreenController.h"
 #include "game/progression/UnlockOrUpgradePopUp.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
 #include "game/ui/HomeScreen.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {
@@ -78,6 +78,7 @@ void ShopManager::Use_Coin_To_Buy_Mine_Button() {
     const bool testMode = data && data->testMode;
     if (GDM::CurrentGameData.coin < minePrice && !testMode) {
         Toast("Not Enough Coins");
+        if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
         return;
     }
     GDM::UpdateCoin(-minePrice);

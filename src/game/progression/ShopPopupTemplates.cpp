@@ -6,8 +6,8 @@
 #include "game/progression/IAPManager.h"
 #include "game/progression/IAPProductButton.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/LoadingRotate.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/LoadingRotate.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

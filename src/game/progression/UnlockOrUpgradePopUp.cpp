@@ -6,8 +6,9 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
+#include "game/core/SoundManager.h"
 #include "game/progression/SelectionItemController.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,7 @@ void UnlockOrUpgradePopUp::Start() {
 
 void UnlockOrUpgradePopUp::Toast(std::string_view message) {
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(std::string(message));
+    if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
 }
 
 void UnlockOrUpgradePopUp::Unlock_Btn_Click() {

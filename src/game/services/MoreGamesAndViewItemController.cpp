@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/services/MoreGameAdManager.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

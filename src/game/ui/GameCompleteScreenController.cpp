@@ -10,7 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/LevelEndWays.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

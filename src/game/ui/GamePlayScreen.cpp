@@ -15,7 +15,7 @@
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/ui/RateUsPopupManager.h"
 #include "game/ui/SettingPopupManager.h"
 #include "game/ui/ToastController.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
