@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "Autoplay.h"
 #include "engine/assets/Resources.h"
@@ -45,6 +46,12 @@ engine::Rect Visible_Band() {
     return {0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
+bool Marked(const game::Enemy& enemy) {
+    const game::GamePlayScreen* screen = game::GamePlayScreen::Inst();
+    const auto* markers = screen ? screen->GetComponent<game::ThreatMarkers>() : nullptr;
+    return markers && markers->Is_Marked(&enemy);
+}
+
 void Play(bool closeFraming, int levels, std::uint32_t seed, Tally& tally) {
     auto store = engine::KeyValueStore::OpenInMemory();
     game::GameStore::Attach(store.get());
@@ -57,27 +64,30 @@ void Play(bool closeFraming, int levels, std::uint32_t seed, Tally& tally) {
             if (game::CameraRoomController* room = game::CameraRoomController::inst.Get())
                 if (engine::CameraFollow* follow = room->cameraFollow.Get()) follow->minViewWidth = 0.0f;
         engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, seed);
-        // An enemy's fire timer drops back to zero in the step it fires.
+        // An enemy's fire timer drops back to zero in the step it fires. Only enemies of the
+        // frame before are compared: a later enemy may live at a gone one's address.
         std::unordered_map<const game::EnemyAttackAndDefence*, float> timers;
         while (!bot->finished()) {
             runner.Frames(1);
             const engine::Camera* camera = engine::Camera::main();
             const engine::Rect band = Visible_Band();
+            std::unordered_map<const game::EnemyAttackAndDefence*, float> now;
             for (const auto& entry : game::Enemy::enemy_list) {
                 const game::Enemy* enemy = entry.Get();
                 const game::EnemyAttackAndDefence* attack = enemy ? enemy->enemyAttack.Get() : nullptr;
                 if (!attack) continue;
-                const auto [at, fresh] = timers.try_emplace(attack, attack->tempTime);
-                const bool fired = !fresh && attack->tempTime < at->second;
-                at->second = attack->tempTime;
+                now[attack] = attack->tempTime;
+                const auto before = timers.find(attack);
+                const bool fired = before != timers.end() && attack->tempTime < before->second;
                 if (!fired || !camera) continue;
                 ++tally.shots;
                 const engine::Vector3 p = camera->WorldToScreenPoint(enemy->transform()->position());
                 if (band.Contains({p.x, p.y}))
                     ++tally.inView;
-                else if (game::ThreatMarkers::Threatens(*enemy))
+                else if (Marked(*enemy))
                     ++tally.marked;
             }
+            timers = std::move(now);
         }
         tally.seconds += scene.clock().time;
         tally.summary = bot->report().Summary_Line(scene.clock().time);
