@@ -143,7 +143,8 @@ TEST_F(GameManagerTest, BackKeyUnderAFullScreenOverlayIsTheOverlays) {
     EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
 
     std::vector<bool> answers;
-    engine::PurchaseSheet::Open(scene, {"Coins", "$1", false, engine::LocalStoreSettings::SheetAnswer::Player},
+    engine::PurchaseSheet::Open(scene,
+                                {"Coins", "$1", false, engine::LocalStoreSettings::SheetAnswer::Player},
                                 [&](bool bought) { answers.push_back(bought); });
     PressBack();
     EXPECT_EQ(answers, std::vector<bool>{false});
@@ -229,8 +230,8 @@ TEST_F(GameManagerTest, RatePromptOpensOnAVisitHomeDaysApart) {
     GameClock::Freeze(start);
     ToHome();
     Seconds(1.0f);
-    for (const Visit& visit : {Visit{0, false}, Visit{1, false}, Visit{2, true}, Visit{2, false}, Visit{4, false},
-                               Visit{5, true}, Visit{7, false}, Visit{9, true}}) {
+    for (const Visit& visit : {Visit{0, false}, Visit{1, false}, Visit{2, true}, Visit{2, false},
+                               Visit{4, false}, Visit{5, true}, Visit{7, false}, Visit{9, true}}) {
         GameClock::Freeze(start + std::chrono::days{visit.day});
         VisitHomeAgain();
         EXPECT_EQ(TopIs(Popup::RateUs), visit.opens) << "day " << visit.day;
