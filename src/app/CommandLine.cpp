@@ -64,6 +64,7 @@ std::string Usage() {
            "  --map-choice L      print as one JSON line what level number L plays, then exit\n"
            "  --view-level L      show the built level of level number L with its debug overlay\n"
            "  --arena L           fight on the map of level number L: the hero and a few enemies\n"
+           "  --enemies N         with --arena: how many enemies (default 4)\n"
            "  --autoplay          a bot plays through the real input path and prints the event log\n"
            "                      and a summary line (levels, won, lost, kills, coins, score)\n"
            "  --levels N          level attempts (won or lost) the bot plays before the run ends\n"
@@ -118,6 +119,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             (flag == "--map-choice" ? o.mapChoice : flag == "--arena" ? o.arena : o.viewLevel) = level;
+        } else if (flag == "--enemies") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!ParseNumber(*v, o.arenaEnemies) || o.arenaEnemies < 1) {
+                result.error = "--enemies takes a number of enemies (1 or more), not '" + *v + "'";
+                return result;
+            }
         } else if (flag == "--autoplay") {
             o.autoplay = true;
         } else if (flag == "--levels") {

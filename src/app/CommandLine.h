@@ -36,6 +36,7 @@ struct Options {
     std::optional<int> mapChoice;   // print what this level number plays, then exit
     std::optional<int> viewLevel;   // show the built level of this level number
     std::optional<int> arena;       // try combat on the map of this level number
+    int arenaEnemies = 4;           // enemies in that arena
     bool autoplay = false;          // the bot plays, through the same input a player gives
     std::optional<int> levels;      // attempts the bot plays, won or lost (default 1; arena fights: one)
     std::optional<int> untilLevel;  // the bot plays until the game's level number reaches this

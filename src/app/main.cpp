@@ -71,7 +71,7 @@ void BuildScene(const app::Options& options) {
     if (options.viewLevel)
         app::LevelViewer::Build_Scene(*options.viewLevel);
     else if (options.arena)
-        app::Arena::Build_Scene(*options.arena);
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
     else if (options.demo)
         app::BuildDemoScene();
     else

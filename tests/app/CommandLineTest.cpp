@@ -99,6 +99,10 @@ TEST(CommandLine, ReadsArenaFlag) {
     for (const std::string bad : {"0", "-1", "two", "1.5"})
         EXPECT_NE(ParseCommandLine({"--arena", bad}).error, "") << bad;
     EXPECT_NE(ParseCommandLine({"--arena"}).error, "");
+    EXPECT_EQ(ParseCommandLine({"--arena", "2", "--enemies", "12"}).options.arenaEnemies, 12);
+    EXPECT_EQ(ParseCommandLine({"--arena", "2"}).options.arenaEnemies, 4);
+    for (const std::string bad : {"0", "-3", "many"})
+        EXPECT_NE(ParseCommandLine({"--enemies", bad}).error, "") << bad;
 }
 
 TEST(CommandLine, ReadsServiceFlags) {

@@ -16,13 +16,10 @@
 #include "engine/platform/OverlayElements.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
-#include "game/combat/Enemy.h"
-#include "game/combat/PlayerController.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
 #include "game/core/SoundManager.h"
-#include "game/level/LevelLoader.h"
 
 namespace game {
 namespace {
@@ -30,6 +27,21 @@ namespace {
 using GDM = GeneralDataManager;
 
 constexpr std::string_view kDailyRewardDateKey = "DailyRewardOpenDate";
+
+struct RegisteredLevel {
+    engine::Ref<engine::Component> owner;
+    GameManager::LevelHooks hooks;
+};
+
+RegisteredLevel& RunningLevel() {
+    static RegisteredLevel level;
+    return level;
+}
+
+const GameManager::LevelHooks* Level() {
+    RegisteredLevel& level = RunningLevel();
+    return level.owner ? &level.hooks : nullptr;
+}
 constexpr std::string_view kLastRateShowDateKey = "LastRateShowDate";
 
 // The popup objects still open: a popup destroyed this frame is gone for every decision.
@@ -205,7 +217,7 @@ void GameManager::Check_And_Open_DailyReward_Popup() {
         GDM::dailyRewardOpenDate(today);
         return;
     }
-    if (GDM::CurrentGameData.currentLevelNumber > 1 && today != GDM::dailyRewardOpenDate())
+    if (PlayerProgress::Data().currentLevelNumber > 1 && today != GDM::dailyRewardOpenDate())
         Invoke("Show_DailyReward_Popup", 1.0f);
 }
 
@@ -292,17 +304,16 @@ engine::Routine GameManager::CoinTextRoutine(engine::Ref<engine::Text> text,
                                              engine::Ref<engine::RectTransform> rect) {
     co_await engine::WaitForEndOfFrame();
     if (!text) co_return;
-    text->text = std::to_string(GDM::CurrentGameData.coin);
+    text->text = std::to_string(PlayerProgress::Data().coin);
     co_await engine::NextFrame();
     co_await engine::WaitForEndOfFrame();
     if (!text || !rect) co_return;
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, text->preferredWidth() + 150.0f);
 }
 
-void GameManager::Set_Remaining_Health() {
-    const PlayerController* hero = engine::FindObjectOfType<PlayerController>();
-    if (!hero) return;
-    std::tie(_totalHealth, _currentHealth) = hero->Get_Health_TotalHealth();
+void GameManager::Set_Remaining_Health(float totalHealth, float currentHealth) {
+    _totalHealth = totalHealth;
+    _currentHealth = currentHealth;
     RemainingHealth = _totalHealth - _currentHealth;
 }
 
@@ -329,21 +340,21 @@ void GameManager::Start_Fresh_GamePlay() {
 
 void GameManager::Leave_Level(std::function<void()> whenCleared) {
     if (loadingScreen) loadingScreen->SetActive(true);
-    LevelLoader* loader = LevelLoader::Inst();
-    if (!loader) {
+    const LevelHooks* level = Level();
+    if (!level || !level->clear) {
         // Nothing was built, so there is nothing to take down.
         if (whenCleared) whenCleared();
         return;
     }
-    loader->StartCoroutine(loader->Clear_Level(std::move(whenCleared)));
+    level->clear(std::move(whenCleared));
 }
 
 // Combat services.
 namespace {
 
 engine::Transform* Level_Effects() {
-    LevelLoader* loader = LevelLoader::Inst();
-    return loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
+    const GameManager::LevelHooks* level = Level();
+    return level && level->effects ? level->effects() : nullptr;
 }
 
 // A scorch mark a little after the blast; it runs on the game manager, so clearing the level
@@ -409,14 +420,11 @@ void GameManager::Set_Temp_Camera_Target(const engine::Vector3& position) {
 }
 
 void GameManager::SetEnemyState(bool isPause) {
-    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
-        if (isPause)
-            enemy->Pause();
-        else
-            enemy->UnPause();
-        for (engine::Animator* animator : enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
-            animator->SetEnabled(!isPause);
-    }
+    if (const LevelHooks* level = Level(); level && level->pauseEnemies) level->pauseEnemies(isPause);
+}
+
+void GameManager::Set_Level_Hooks(engine::Component* owner, LevelHooks hooks) {
+    RunningLevel() = {engine::Ref<engine::Component>(owner), std::move(hooks)};
 }
 
 std::vector<int> GameManager::GenerateRandomNumberList(int min, int max) {

@@ -14,7 +14,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/services/SecondaryAdsManager.h"
-#include "game/ui/LaunchScreen.h"
 
 namespace game {
 namespace {
@@ -221,7 +220,12 @@ void AdsManager::Reset_SplashShowCount() {
 
 void AdsManager::Splash_Continuation() {
     Reset_SplashShowCount();
-    if (LaunchScreen* launch = engine::FindObjectOfType<LaunchScreen>()) launch->LoadNextScreen();
+    if (splashClosedOwner_ && splashClosed_) splashClosed_();
+}
+
+void AdsManager::When_Splash_Closed(engine::Component* owner, std::function<void()> call) {
+    splashClosedOwner_ = owner;
+    splashClosed_ = std::move(call);
 }
 
 void AdsManager::ShowInterstitialAd(const std::string& type, std::function<void()> callBack) {

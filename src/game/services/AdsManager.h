@@ -82,6 +82,10 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
     void OnApplicationQuit() override;
     const engine::MethodTable* Methods() const override;
 
+    // What ends the launch screen once the splash ad closes; it holds while `owner` lives and
+    // a later call replaces it.
+    void When_Splash_Closed(engine::Component* owner, std::function<void()> call);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -89,6 +93,9 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
 
   private:
     friend class SecondaryAdsManager;
+
+    engine::Ref<engine::Component> splashClosedOwner_;
+    std::function<void()> splashClosed_;
 
     void Show_Secondary_Banner();
     void Request_Splash_Interstitial();

@@ -29,6 +29,17 @@ void Open(Popup popup) {
 
 }  // namespace
 
+void HomeScreen::Awake() {
+    SingletonComponent::Awake();
+    engine::Ref<HomeScreen> self = this;
+    // Popups over the home screen pay and spend; the counters follow whatever changed.
+    PlayerProgress::Listen(this, [self](PlayerProgress::Change) {
+        if (!self || !self->gameObject()->activeInHierarchy()) return;
+        self->Set_Coin_Text();
+        self->Set_Text();
+    });
+}
+
 void HomeScreen::OnEnable() {
     Set_Text();
     StartCoroutine(PlayHomeMusic());
@@ -75,7 +86,7 @@ void HomeScreen::PopInHotPack() {
 }
 
 void HomeScreen::Set_Text() {
-    const GameData& data = GeneralDataManager::CurrentGameData;
+    const GameData& data = PlayerProgress::Data();
     if (playerText) playerText->text = "HEROES\n<size=50>" + UpperCase(data.currentPlayerName) + "</size>";
     if (playText)
         playText->text = "START GAME\n<size=50>LEVEL " + std::to_string(data.currentLevelNumber) + "</size>";

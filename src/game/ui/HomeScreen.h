@@ -42,6 +42,7 @@ class HomeScreen : public engine::SingletonComponent<HomeScreen> {
     void Set_Coin_Text();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/purchases/PurchaseSheet.h"
+#include "SetProgress.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HomeScreen.h"
 
@@ -169,7 +170,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
         bool opens;
     };
     for (const Case& c : {Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
-        GDM::CurrentGameData.currentLevelNumber = c.level;
+        SetProgress(&GameData::currentLevelNumber, c.level);
         GameClock::Freeze(day1 + std::chrono::days{c.dayOffset});
         manager->Check_And_Open_DailyReward_Popup();
         Seconds(0.9f);
@@ -246,7 +247,7 @@ TEST_F(GameManagerTest, APendingDailyRewardWaitsForTheNextVisitHome) {
     const auto day1 = *GameClock::ParseIso("2024-03-10 12:00:00");
     GameClock::Freeze(day1);
     ToHome();
-    GDM::CurrentGameData.currentLevelNumber = 2;
+    SetProgress(&GameData::currentLevelNumber, 2);
     GameClock::Freeze(day1 + std::chrono::days{1});
     manager->Check_And_Open_DailyReward_Popup();
     Seconds(0.5f);

@@ -130,8 +130,15 @@ void LocalPurchaseStore::CompleteInitialization() {
     initialized_ = true;
     // Copies: delivering changes the account's lists.
     const std::vector<PurchaseAccount::Transaction> unfinished = account_.pending();
-    for (const auto& transaction : unfinished)
+    for (const auto& transaction : unfinished) {
+        // Granted and noted before a kill left the account behind: only the account catches up.
+        if (finished_.contains(transaction.id)) {
+            account_.Finish(transaction.id,
+                            ProductFor(transaction.productId).definition.type == ProductType::NonConsumable);
+            continue;
+        }
         Deliver(transaction);
+    }
     const std::vector<PurchaseAccount::Transaction> owned = account_.owned();
     for (const auto& transaction : owned)
         if (!finished_.contains(transaction.id)) Deliver(transaction);
@@ -143,11 +150,17 @@ void LocalPurchaseStore::Deliver(const PurchaseAccount::Transaction& transaction
     Product product = ProductFor(transaction.productId);
     product.hasReceipt = true;
     product.transactionID = transaction.id;
-    if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete) return;
+    {
+        // The game's grant and this install's note that it was given share one transaction: a
+        // kill at any moment leaves both (never delivered again) or neither (delivered again).
+        KeyValueStore::Batch together(install_);
+        if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete)
+            return;
+        finished_.insert(transaction.id);
+        SaveFinished();
+    }
     const bool nonConsumable = product.definition.type == ProductType::NonConsumable;
     account_.Finish(transaction.id, nonConsumable);
-    finished_.insert(transaction.id);
-    SaveFinished();
     for (Product& listed : products_)
         if (listed.definition.id == transaction.productId && nonConsumable) listed.hasReceipt = true;
 }
