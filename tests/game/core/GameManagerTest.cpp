@@ -213,6 +213,9 @@ TEST_F(GameManagerTest, RatePromptNeedsTwoCallsAndThreeDaysBetweenShowings) {
     store->SetString("LastRateShowDate", "not a date");
     manager->Show_Rate_Popup();
     EXPECT_FALSE(TopIs(Popup::RateUs));
+    // Kept aside, and the spacing starts over as on a first check.
+    EXPECT_EQ(store->GetString("LastRateShowDate.unreadable"), "not a date");
+    EXPECT_EQ(store->GetString("LastRateShowDate"), "10/05/2024 09:00:00");
 
     GDM::userGiveRating(true);
     store->DeleteKey("LastRateShowDate");
