@@ -121,7 +121,8 @@ void GamePlayScreen::Start() {
 void GamePlayScreen::OnDestroy() {
     // NEXT and RETRY destroy this screen at the end of the frame in which the fresh one has
     // already started its music; that one stopped ours, and it keeps its own.
-    const bool replaced = GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
+    const bool replaced =
+        GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
     if (replaced) return;
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
 }
