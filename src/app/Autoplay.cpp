@@ -18,7 +18,8 @@ void Autoplay::Feed(double time) {
     if (!doneAt_ && goal_.Met(report_.finished(), data.currentLevelNumber)) doneAt_ = time;
     if (!doneAt_ && time - lastLevelEventAt_ > kLevelCap) {
         engine::Log::Warning("autoplay: nothing ended or started a level for ", kLevelCap,
-                             " s of game time (level ", data.currentLevelNumber, "); the run stops");
+                             " s of game time (level ", data.currentLevelNumber, "); the run stops. ",
+                             pilot_.Describe());
         stalled_ = true;
         report_.Stalled();
         doneAt_ = time;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OverlayElements.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "game/core/EventLog.h"
@@ -73,6 +75,13 @@ void GameManager::Show_Screen(Screens screen) {
         EventLog::Record("screen_unavailable", {{"screen", GDM::ScreenName(screen)}});
         return;
     }
+    // A popup about to open by itself belongs to the screen being left: the daily reward waits
+    // for the next visit home, the rate check runs again there.
+    if (IsInvoking("Show_DailyReward_Popup")) {
+        CancelInvoke("Show_DailyReward_Popup");
+        _dailyRewardOnNextHome = true;
+    }
+    CancelInvoke("Show_Rate_Popup");
     if (engine::GameObject* previous = GDM::ActiveScreenObj.Get()) {
         if (GDM::ActiveScreen == Screens::GamePlay)
             engine::Destroy(previous);
@@ -96,6 +105,7 @@ void GameManager::Show_Screen(Screens screen) {
     }
     if (mainBg) mainBg->SetActive(screen != Screens::GamePlay);
     EventLog::Record("screen_shown", {{"screen", GDM::ScreenName(screen)}});
+    if (screen == Screens::Home && std::exchange(_dailyRewardOnNextHome, false)) Check_And_Open_DailyReward_Popup();
 }
 
 const std::string& GameManager::TemplateFor(Popup popup) const {
@@ -184,6 +194,8 @@ void GameManager::Update() {
 
 void GameManager::OnBackKey() {
     if (GDM::ActiveScreen == Screens::Launch) return;
+    // A full-screen ad or the payment sheet takes the key; the game under it never sees it.
+    if (engine::overlay::FullScreen::AnyUp()) return;
     if (IsOn(noClickPanel) || IsOn(adLoaderPanel) || IsOn(loadingScreen)) return;
     if (IsGameComplete && GDM::ActiveScreen == Screens::GamePlay) return;
     if (!popupsParent || OpenChildren(*popupsParent).empty()) {
@@ -227,7 +239,11 @@ void GameManager::Show_Rate_Popup() {
     if (!stored.empty()) {
         const auto last = GameClock::ParseDateTime(stored);
         if (!last) {
-            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date, no rate prompt this time");
+            // Kept aside and started over as on a first check, so the prompt is not lost for good.
+            const std::string aside = GameStore::Get().SetAside(kLastRateShowDateKey);
+            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date (kept as ", aside,
+                                 "); no rate prompt this time");
+            GameStore::SetString(kLastRateShowDateKey, GameClock::FormatDateTime(now - std::chrono::days{1}));
             return;
         }
         const auto wholeDays = std::chrono::duration_cast<std::chrono::days>(now - *last).count();

@@ -153,6 +153,7 @@ class GameManager : public engine::SingletonComponent<GameManager> {
 
     engine::Ref<engine::GameObject> _toast;
     int _currentDayPlayedLevelCount = 0;
+    bool _dailyRewardOnNextHome = false;  // its opening was cut short by a screen change
 };
 
 }  // namespace game

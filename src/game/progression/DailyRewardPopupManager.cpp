@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
@@ -62,6 +63,8 @@ void DailyRewardPopupManager::Awake() {
         if (self) self->Give_Double_Reward();
     });
     tomorrow = NextMidnight(GameClock::Now());
+    if (claimButton)
+        if (auto* picture = claimButton->GetComponent<engine::Image>()) claimSprite_ = picture->sprite;
     if (adIconObj) adIconObj->SetActive(false);
     Set_Claim_Animation(false);
     ChangeDayCount();
@@ -120,18 +123,29 @@ void DailyRewardPopupManager::Set_Time_Text() {
         CancelInvoke(&DailyRewardPopupManager::Set_Time_Text);
         if (claimText) claimText->text = std::string(kDoubleCaption);
         if (adIconObj) adIconObj->SetActive(true);
+        Show_Waiting(false);
         Set_Claim_Animation(true);
         return;
     }
     const GameClock::Moment now = GameClock::Now();
     if (claimText) claimText->text = CountdownText(now, tomorrow);
+    Show_Waiting(true);
     if ((tomorrow - now).count() <= 0) {
         tomorrow = NextMidnight(now);
         ChangeDayCount();
         is_Claimed = false;
         CancelInvoke(&DailyRewardPopupManager::Set_Time_Text);
         if (claimText) claimText->text = std::string(kClaimCaption);
+        Show_Waiting(false);
     }
+}
+
+void DailyRewardPopupManager::Show_Waiting(bool waiting) {
+    if (waitingHint) waitingHint->SetActive(waiting);
+    if (!claimButton) return;
+    claimButton->interactable = !waiting;
+    if (auto* picture = claimButton->GetComponent<engine::Image>())
+        picture->sprite = waiting && waitingSprite ? waitingSprite : claimSprite_;
 }
 
 void DailyRewardPopupManager::Claime_Reward_Button_Click() {

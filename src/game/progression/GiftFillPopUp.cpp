@@ -130,10 +130,9 @@ void GiftFillPopUp::Start() {
 }
 
 void GiftFillPopUp::Bar_Filled() {
-    if (_isRewardTime)
-        SetReward();
-    else
-        Invoke(&GiftFillPopUp::ShowNextLevel, kNextLevelDelay);
+    // Between gifts the popup stays until the player taps on: gone by itself after a second
+    // and a half, nobody could read how far the next gift is.
+    if (_isRewardTime) SetReward();
 }
 
 void GiftFillPopUp::SetReward() {
@@ -311,7 +310,8 @@ void GiftFillPopUp::Skip_Btn_Click() {
 }
 
 void GiftFillPopUp::ShowNextLevel() {
-    auto* group = GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* group = fadeGroup.Get();
+    if (!group) group = GetComponent<engine::CanvasGroup>();
     if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Ref<engine::CanvasGroup> fade = group;
     engine::Tween::Float(group->alpha, 0.0f, kFadeSeconds,

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
@@ -14,6 +15,22 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// A fully upgraded card says so across its whole upgrade button, at a size that fits it.
+void Fit_Caption_To_Button(engine::Text& caption, const engine::Ref<engine::GameObject>& button) {
+    constexpr float kPadding = 18.0f;
+    constexpr int kSmallestSize = 20;
+    auto* rect = caption.GetComponent<engine::RectTransform>();
+    auto* frame = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !frame) return;
+    const float width = frame->rect().width - 2.0f * kPadding;
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition.x = 0.0f;
+    rect->sizeDelta.x = width;
+    caption.alignment = engine::TextAnchor::MiddleCenter;
+    while (caption.fontSize > kSmallestSize && caption.preferredWidth() > width)
+        --caption.fontSize;
 }
 
 void RefreshCoins() {
@@ -134,7 +151,9 @@ void SelectionItemController::Check_UpgradeButton() {
     const bool done = SelectionPricing::IsFullyUpgraded(Get_LevelNumber());
     Show(upgradeBtnIcon, !done);
     Show(upgradeButtonChip, !done);
-    if (upgradeButtonText) upgradeButtonText->text = done ? "UPGRADED" : std::to_string(_price);
+    if (!upgradeButtonText) return;
+    upgradeButtonText->text = done ? "UPGRADED" : std::to_string(_price);
+    if (done) Fit_Caption_To_Button(*upgradeButtonText, upgradeButtonObj);
 }
 
 engine::Routine SelectionItemController::Set_Item() {

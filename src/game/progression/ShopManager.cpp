@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "game/combat/PlayerController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
@@ -54,6 +56,7 @@ void ShopManager::OnEnable() {
 }
 
 void ShopManager::Start() {
+    Hold_Level();
     IAPManager* iap = iAPManager.Get();
     if (!iap) return;
     if (iap->IsInitialized())
@@ -118,9 +121,41 @@ void ShopManager::Set_Mine_Text() {
 }
 
 void ShopManager::OnDestroy() {
+    if (holdsLevel_) {
+        // Back to the fight with the mines just bought; no further offer gets in the way.
+        Release_Level();
+        return;
+    }
     if (engine::Random::Range(0, 3) == 0)
         if (GameManager* manager = GameManager::Inst())
             manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
+}
+
+void ShopManager::Hold_Level() {
+    GameManager* manager = GameManager::Inst();
+    if (!manager || GDM::ActiveScreen != GDM::Screens::GamePlay) return;
+    holdsLevel_ = true;
+    manager->IsGamePause = true;
+    GameManager::SetEnemyState(true);
+    if (PlayerController* hero = engine::FindObjectOfType<PlayerController>()) {
+        heroAgent_ = hero->agent;
+        if (engine::NavMeshAgent* agent = heroAgent_.Get()) {
+            heroDestination_ = agent->destination();
+            agent->SetEnabled(false);
+        }
+    }
+}
+
+void ShopManager::Release_Level() {
+    if (GameManager* manager = GameManager::Inst()) manager->IsGamePause = false;
+    const PlayerController* hero = engine::FindObjectOfType<PlayerController>();
+    // A hero that fell the moment the shop opened keeps the enemies where they stand.
+    if (!hero || hero->IsDie || hero->gameObject()->IsMarkedForDestroy()) return;
+    GameManager::SetEnemyState(false);
+    if (engine::NavMeshAgent* agent = heroAgent_.Get()) {
+        agent->SetEnabled(true);
+        agent->SetDestination(heroDestination_);
+    }
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
     // network; without one no manager is made and the game runs without ads. Returns the
     // primary manager or null.
     static AdsManager* Build_Ad_Managers(std::string_view unitIdsPath);
+    // The event log's line for a full-screen ad once its network has said whether it showed
+    // ("interstitial" or "rewarded_ad"); `failure` is null when it opened.
+    static void Record_Show(const char* event, const std::string& type, const std::string& network,
+                            const engine::AdError* failure);
 
     bool useTestId = true;
     std::string androidBannerID;

@@ -111,12 +111,18 @@ void GamePlayScreen::Start() {
     if (LevelLoader* loader = LevelLoader::Inst()) loader->SetUp_Level(level);
     Set_Mine_Text();
     if (SoundManager* sounds = SoundManager::inst.Get()) {
+        // One music for the level: whatever the screen before this one left playing ends here.
+        sounds->Stop("MusicGameplay");
         sounds->Play("MusicGameplay", true, kMusicDelay);
         sounds->Play("Reload", false, kReloadSoundDelay);
     }
 }
 
 void GamePlayScreen::OnDestroy() {
+    // NEXT and RETRY destroy this screen at the end of the frame in which the fresh one has
+    // already started its music; that one stopped ours, and it keeps its own.
+    const bool replaced = GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
+    if (replaced) return;
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
 }
 
@@ -135,7 +141,11 @@ void GamePlayScreen::Set_Enemy_Text() {
 }
 
 void GamePlayScreen::Set_Mine() {
-    if (PlayerProgress::Data().mineCount <= 0) return;
+    if (PlayerProgress::Data().mineCount <= 0) {
+        // Out of mines, the button offers the shop that sells them.
+        if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Shop, true);
+        return;
+    }
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
     if (!hero || hero->IsMarkedForDestroy()) return;
     const engine::Vector3 at = hero->transform()->position();
@@ -215,6 +225,7 @@ void GamePlayScreen::Skip_Button() {
 void GamePlayScreen::Countdown_Complete() {
     if (!_countdownStarted || _giftOpened) return;
     _giftOpened = true;
+    Show(sliderObj, false);
     Show(skipButtonObj, false);
     if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
     if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())

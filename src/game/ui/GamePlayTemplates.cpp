@@ -40,7 +40,7 @@ void BuildFirstLevelIntro(GameObject& root) {
     // Icon on the left, the tip in the middle, its number and SKIP in a column on the right.
     RectTransform* card =
         Node("FirstLevelIntro", root.transform(), kTop, {0.0f, -kTopBarHeight - 135.0f}, {1010.0f, 230.0f});
-    AddImage(card, "Sprites/UI/Panel/Toast", Color(1.0f, 1.0f, 1.0f, 0.94f))->raycastTarget = false;
+    AddImage(card, "Sprites/UI/Panel/Inner", Color(1.0f, 1.0f, 1.0f, 0.92f))->raycastTarget = false;
     Transform* at = card->transform();
     auto* intro = root.AddComponent<FirstLevelIntro>();
     intro->card = card->gameObject();

@@ -45,12 +45,20 @@ void HomeScreen::OnEnable() {
     StartCoroutine(PlayHomeMusic());
     Set_Coin_Text();
     PopInHotPack();
+    // Every later visit home asks too, so the check's second call (the first only counts)
+    // comes at the run's next visit instead of never; the stored date keeps prompts days apart.
+    if (_started) Ask_For_Rate_Check();
+}
+
+void HomeScreen::Ask_For_Rate_Check() {
+    if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Rate_Popup", kRateCheckDelay);
 }
 
 void HomeScreen::Start() {
     if (moreGameBtn)
         moreGameBtn->SetActive(engine::Application::platform() == engine::RuntimePlatform::Android);
-    if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Rate_Popup", kRateCheckDelay);
+    Ask_For_Rate_Check();
+    _started = true;
 }
 
 void HomeScreen::OnDisable() {

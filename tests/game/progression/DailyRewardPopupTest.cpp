@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../core/GameSceneFixture.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/progression/DailyRewardButtonState.h"
@@ -149,6 +150,35 @@ TEST_F(DailyRewardPopupTest, AtMidnightTheOpenPopupOffersTheNextDay) {
     popup->Claime_Reward_Button_Click();
     EXPECT_EQ(PlayerProgress::Data().coin - coins, 75);
     EXPECT_EQ(store->GetString("DailyRewardOpenDate"), "11/03/2024");
+}
+
+// The time left is shown on a plain panel, never on something that looks like a button.
+TEST_F(DailyRewardPopupTest, TheCountdownIsATimePanelAndTheClaimAButtonAgainAtMidnight) {
+    // The first day of play: the date is noted, nothing can be claimed before tomorrow.
+    store->SetString("DailyRewardOpenDate", "10/03/2024");
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-10 23:59:58"));
+    DailyRewardPopupManager* popup = Open();
+    auto* picture = popup->claimButton->GetComponent<engine::Image>();
+    ASSERT_NE(popup->waitingSprite, nullptr);
+    runner.Frames(1);
+    EXPECT_EQ(Caption(*popup), "00 : 00 : 02");
+    EXPECT_FALSE(popup->claimButton->IsInteractable());
+    EXPECT_EQ(picture->sprite, popup->waitingSprite);
+    EXPECT_TRUE(popup->waitingHint->activeSelf());
+
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-11 00:00:00"));
+    Seconds(1.1f);
+    EXPECT_EQ(Caption(*popup), "CLAIM");
+    EXPECT_TRUE(popup->claimButton->IsInteractable());
+    EXPECT_NE(picture->sprite, popup->waitingSprite);
+    EXPECT_NE(picture->sprite, nullptr);
+    EXPECT_FALSE(popup->waitingHint->activeSelf());
+    // After the claim the doubling offer is a button too.
+    popup->Claime_Reward_Button_Click();
+    runner.Frames(1);
+    EXPECT_EQ(Caption(*popup), "GET X2");
+    EXPECT_TRUE(popup->claimButton->IsInteractable());
+    EXPECT_NE(picture->sprite, popup->waitingSprite);
 }
 
 TEST_F(DailyRewardPopupTest, TheHomeButtonIsMarkedWhileTodaysRewardWaits) {

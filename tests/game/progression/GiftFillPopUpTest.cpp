@@ -6,6 +6,7 @@
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
 #include "SetProgress.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/GiftFillPopUp.h"
@@ -75,19 +76,26 @@ TEST_P(GiftBarTest, BarMovesAFifthAndOnlyTheFifthLevelGivesAGift) {
         EXPECT_TRUE(Shown(popup->coinRewardAnim) || Shown(popup->mineRewardAnim) ||
                     Shown(popup->gunRewardAnim) || Shown(popup->playerRewardAnim));
     } else {
-        // Skipping jumps straight to the fade, ahead of the 1.5 s wait.
+        // The tap on goes straight to the fade.
         EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsFourFiveSix, GiftBarTest, ::testing::Values(4, 5, 6));
 
-TEST_F(GiftFillPopUpTest, WithoutSkipTheNextPopupFollowsTheBar) {
+TEST_F(GiftFillPopUpTest, BetweenGiftsThePopupWaitsForTheTapOn) {
     ToHome();
-    ASSERT_NE(Open(6), nullptr);
-    Seconds(1.7f + 1.4f);
+    GiftFillPopUp* popup = Open(6);
+    ASSERT_NE(popup, nullptr);
+    Seconds(20.0f);
     EXPECT_EQ(Top(), GDM::Popup::Gift);
-    Seconds(0.9f);
+    EXPECT_NEAR(popup->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-4f);
+    popup->Skip_Btn_Click();
+    // The window fades; the veil stays over the level until the next popup takes over.
+    Seconds(0.35f);
+    EXPECT_LT(popup->fadeGroup->alpha, 0.9f);
+    EXPECT_NEAR(popup->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-4f);
+    Seconds(0.45f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
 }
 

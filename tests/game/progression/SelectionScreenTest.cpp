@@ -1,6 +1,8 @@
 // The selection popup on the real scene: unlocking behind the level gate, paying with coins or
 // a rewarded video, upgrading to the cap and equipping.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +10,7 @@
 #include "../core/RecordingAds.h"
 #include "SetProgress.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/SelectionItemController.h"
@@ -150,6 +153,13 @@ TEST_F(SelectionScreenTest, UpgradesAddIncrementsUpToLevelFiveThenStop) {
     EXPECT_EQ(viktor->upgradeButtonText->text, "UPGRADED");
     EXPECT_FALSE(viktor->upgradeBtnIcon->activeSelf());
     EXPECT_FALSE(viktor->upgradeButtonChip->activeSelf());
+    // The word stays on its button: its box lies inside the button and the word fits the box.
+    const engine::Rect button = viktor->upgradeButtonObj->GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Rect caption =
+        viktor->upgradeButtonText->GetComponent<engine::RectTransform>()->canvasRect();
+    EXPECT_GE(caption.xMin(), button.xMin());
+    EXPECT_LE(caption.xMax(), button.xMax());
+    EXPECT_LE(viktor->upgradeButtonText->preferredWidth(), caption.width);
     EXPECT_EQ(Stored("PlayerData")[0]["level"].get<int>(), 5);
 
     // At the cap the button opens nothing.
@@ -175,6 +185,22 @@ TEST_F(SelectionScreenTest, FreeUpgradeThroughAVideoTakesNoCoinsAndRaisesTheNext
     EXPECT_EQ(GDM::Inst()->FindPlayer("Viktor")->level, 2);
     EXPECT_EQ(viktor->GetUpgradePrice(), 240);
     EXPECT_EQ(GDM::CurrentOpenedPopupList.back(), GDM::Popup::PlayerSelection);
+}
+
+TEST_F(SelectionScreenTest, BothListsStandInUnlockOrder) {
+    OpenSelection(1, 0);
+    const SelectionScreenController* screen = SelectionScreenController::Inst();
+    for (const auto& list : {screen->playerContent, screen->gunContent}) {
+        std::vector<int> gates;
+        for (engine::Transform* child : list->transform()->children()) {
+            const auto* card = child->gameObject()->GetComponent<SelectionItemController>();
+            gates.push_back(card->inventoryType == SelectionScreenController::InventoryType::Player
+                                ? card->playerItem.unlockLevel
+                                : card->gunItem.unlockLevel);
+        }
+        EXPECT_GT(gates.size(), 1u);
+        EXPECT_TRUE(std::is_sorted(gates.begin(), gates.end())) << list->gameObject()->name;
+    }
 }
 
 TEST_F(SelectionScreenTest, OnlyUnlockedItemsThatAreNotEquippedCanBeEquipped) {

@@ -80,9 +80,21 @@ TEST_F(GamePlayScreenTest, MineButtonDropsOneMinePerSpotAndOnlyWithStock) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(1));
     SetProgress(&GameData::mineCount, 0);
     screen->Set_Mine();
-    runner.Frames(1);
+    runner.Frames(2);
     EXPECT_TRUE(Mines().empty());
     EXPECT_EQ(PlayerProgress::Data().mineCount, 0);
+    // Without stock the button offers the shop, which holds the level while it is open and
+    // hands back the mines bought there.
+    ASSERT_TRUE(Is_Open(GDM::Popup::Shop));
+    EXPECT_TRUE(manager()->IsGamePause);
+    EXPECT_FALSE(hero->agent->enabled());
+    SetProgress(&GameData::mineCount, 1);
+    GameManager::HidePopUp();
+    runner.Frames(2);
+    EXPECT_FALSE(manager()->IsGamePause);
+    EXPECT_TRUE(hero->agent->enabled());
+    EXPECT_EQ(screen->mineCountText->text, "1");
+    EXPECT_TRUE(Mines().empty());
 
     SetProgress(&GameData::mineCount, 3);
     screen->Set_Mine();
@@ -183,6 +195,8 @@ TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     Seconds(4.5f);
     EXPECT_TRUE(Is_Open(GDM::Popup::Gift));
     EXPECT_FLOAT_EQ(screen->sliderImg->fillAmount, 0.0f);
+    // The spent countdown is not left under the gift to show through it as it fades.
+    EXPECT_FALSE(screen->sliderObj->activeSelf());
     EXPECT_FALSE(hero->agent->enabled());
     EXPECT_EQ(Events("popup_opened", "Gift").size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "SetProgress.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/ui/GameCompleteScreenController.h"
 #include "game/ui/GameOverScreenController.h"
@@ -154,6 +155,32 @@ TEST_F(LevelEndPopupTest, RetryPassesItsInterstitial) {
     ASSERT_NE(popup, nullptr);
     popup->Retry_Button_Click();
     ExpectFreshLevel("GameOverRetry");
+}
+
+// The fresh level has its music: the screen it replaces, destroyed in the same frame, stops
+// only what it started.
+TEST_F(LevelEndPopupTest, NextAndRetryKeepTheGameplayMusic) {
+    auto playing = [] {
+        int count = 0;
+        for (const auto& entry : SoundManager::inst->loopingAudioSources)
+            if (entry.soundInfo.id == "MusicGameplay" && entry.audioSource) ++count;
+        return count;
+    };
+    auto* over = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
+    ASSERT_NE(over, nullptr);
+    over->Retry_Button_Click();
+    runner.Frames(3);
+    EXPECT_EQ(playing(), 1);
+    manager()->Show_Popup(GDM::Popup::LevelComplete, true);
+    runner.Frames(2);
+    auto* complete = GDM::ActivePopUpObj->GetComponent<GameCompleteScreenController>();
+    ASSERT_NE(complete, nullptr);
+    complete->Next_Button();
+    runner.Frames(3);
+    EXPECT_EQ(playing(), 1);
+    manager()->Show_Screen(GDM::Screens::Home);
+    runner.Frames(2);
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(LevelEndPopupTest, GameOverHomePassesItsInterstitial) {

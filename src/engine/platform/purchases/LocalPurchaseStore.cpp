@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
@@ -32,12 +33,17 @@ bool LocalPurchaseStore::Offline() {
 void LocalPurchaseStore::LoadFinished() {
     const std::string text = install_.GetString(kFinishedKey);
     if (text.empty()) return;
-    try {
-        for (const auto& id : nlohmann::json::parse(text))
-            finished_.insert(id.get<std::string>());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("the store's note of finished purchases is unreadable: ", e.what());
+    std::string error;
+    const auto ids = checked::Parse(
+        text, [](const nlohmann::json& json) { return checked::As<std::vector<std::string>>(json, "finished"); },
+        error);
+    if (!ids) {
+        // Kept aside: the pending purchases are delivered again rather than lost.
+        const std::string aside = install_.SetAside(kFinishedKey);
+        Log::Error("the store's note of finished purchases does not read (", error, "); kept as ", aside);
+        return;
     }
+    finished_.insert(ids->begin(), ids->end());
 }
 
 void LocalPurchaseStore::SaveFinished() const {
