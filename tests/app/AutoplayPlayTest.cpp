@@ -6,6 +6,7 @@
 
 #include "Arena.h"
 #include "AutoplayFixture.h"
+#include "SetProgress.h"
 #include "engine/core/GameObject.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
