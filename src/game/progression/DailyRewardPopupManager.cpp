@@ -13,7 +13,6 @@
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/DailyrewardDayButtonController.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -30,10 +29,6 @@ std::string Today() {
 
 void Toast(const std::string& text) {
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(text);
-}
-
-void RefreshHomeCoins() {
-    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
 }
 
 }  // namespace
@@ -80,10 +75,10 @@ void DailyRewardPopupManager::OnDestroy() {
 }
 
 void DailyRewardPopupManager::ChangeDayCount() {
-    int& count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
-    if (count > 6 && GDM::dailyRewardOpenDate() != Today()) count = 0;
+    if (PlayerProgress::Data().dailyRewardClaimedDayCount > 6 && GDM::dailyRewardOpenDate() != Today())
+        PlayerProgress::RestartDailyWeek();
     SetupGeneralDataToItem();
-    if (count > 6) {
+    if (PlayerProgress::Data().dailyRewardClaimedDayCount > 6) {
         is_Claimed = true;
         Start_Time_Text();
     }
@@ -95,7 +90,7 @@ void DailyRewardPopupManager::SetupGeneralDataToItem() {
         for (engine::Transform* child : buttonContainerObject->transform()->children())
             if (auto* slot = child->gameObject()->GetComponent<DailyrewardDayButtonController>())
                 slots.push_back(slot);
-    const int count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
+    const int count = PlayerProgress::Data().dailyRewardClaimedDayCount;
     const bool claimedToday = GDM::dailyRewardOpenDate() == Today();
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         if (i < count) {
@@ -159,15 +154,13 @@ void DailyRewardPopupManager::Claime_Reward_Button_Click() {
         return;
     }
     if (is_Claimed) return;
-    int& count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
+    const int count = PlayerProgress::Data().dailyRewardClaimedDayCount;
     // A stored count outside the table has no day to pay.
     if (count < 0 || count >= static_cast<int>(dailyRewardItemDatas.size())) return;
     const int amount = dailyRewardItemDatas[static_cast<std::size_t>(count)];
-    GDM::UpdateCoin(amount);
+    // The coins, the day and the claim's date go to the store in one transaction.
+    PlayerProgress::RecordDailyClaim(amount, Today());
     Toast("+" + std::to_string(amount) + " Coins.");
-    RefreshHomeCoins();
-    GDM::dailyRewardOpenDate(Today());
-    ++count;
     is_Claimed = true;
     is_Double_Reward = true;
     SetupGeneralDataToItem();
@@ -177,14 +170,13 @@ void DailyRewardPopupManager::Claime_Reward_Button_Click() {
 void DailyRewardPopupManager::Give_Double_Reward() {
     // One doubling per claim, however many videos report in.
     if (!is_Double_Reward) return;
-    const int index = GDM::CurrentGameData.dailyRewardClaimedDayCount - 1;
+    const int index = PlayerProgress::Data().dailyRewardClaimedDayCount - 1;
     const int amount = index >= 0 && index < static_cast<int>(dailyRewardItemDatas.size())
                            ? dailyRewardItemDatas[static_cast<std::size_t>(index)]
                            : kMissingDoubleAmount;
     Set_Claim_Animation(false);
     if (adIconObj) adIconObj->SetActive(false);
-    GDM::UpdateCoin(amount);
-    RefreshHomeCoins();
+    PlayerProgress::AddCoins(amount);
     Toast("+" + std::to_string(amount) + " Coins Added!");
     is_Double_Reward = false;
     SetupGeneralDataToItem();

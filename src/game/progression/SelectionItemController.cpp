@@ -166,7 +166,7 @@ engine::Routine SelectionItemController::Set_Item() {
         co_return;
     }
     Set_UnLocked();
-    const GameData& game = GeneralDataManager::CurrentGameData;
+    const GameData& game = PlayerProgress::Data();
     const std::string& equipped =
         inventoryType == InventoryType::Player ? game.currentPlayerName : game.currentGunName;
     if (ItemName() == equipped)
@@ -196,8 +196,8 @@ void SelectionItemController::Set_UnLocked() {
 void SelectionItemController::Set_Figure() {
     // A hero holds whatever gun is equipped, as it will in the level.
     if (!player || inventoryType != InventoryType::Player) return;
-    const std::string path = "Sprites/UI/Equipped/" + playerItem.playerName + "/" +
-                             GeneralDataManager::CurrentGameData.currentGunName;
+    const std::string path =
+        "Sprites/UI/Equipped/" + playerItem.playerName + "/" + PlayerProgress::Data().currentGunName;
     if (engine::SpriteRef picture = engine::Sprites::Load(path)) player->sprite = picture;
 }
 
@@ -227,7 +227,7 @@ void SelectionItemController::PlaySound(const std::string& id) const {
 
 void SelectionItemController::Unlock_Button() {
     const int gate = Get_UnlockLevel_Number();
-    if (GeneralDataManager::CurrentGameData.currentLevelNumber < gate) {
+    if (PlayerProgress::Data().currentLevelNumber < gate) {
         if (GameManager* manager = GameManager::Inst())
             manager->MakeToast("Unlock at Level " + std::to_string(gate));
         PlaySound("Refused");
@@ -246,18 +246,16 @@ void SelectionItemController::UpgradeButtonClick() {
 }
 
 void SelectionItemController::Select_This_Player() {
-    GameData& game = GeneralDataManager::CurrentGameData;
-    if (Is_Item_Locked() || game.currentPlayerName == playerItem.playerName) return;
-    game.currentPlayerName = playerItem.playerName;
+    if (Is_Item_Locked() || PlayerProgress::Data().currentPlayerName == playerItem.playerName) return;
+    PlayerProgress::ChooseHero(playerItem.playerName);
     if (SelectionScreenController* screen = SelectionScreenController::Inst())
         SelectionScreenController::Set_item(screen->Get_Player_Content());
 }
 
 void SelectionItemController::Select_This_Gun() {
-    GameData& game = GeneralDataManager::CurrentGameData;
-    if (Is_Item_Locked() || game.currentGunName == gunItem.itemName) return;
+    if (Is_Item_Locked() || PlayerProgress::Data().currentGunName == gunItem.itemName) return;
     PlaySound("GunEquip");
-    game.currentGunName = gunItem.itemName;
+    PlayerProgress::ChooseGun(gunItem.itemName);
     if (SelectionScreenController* screen = SelectionScreenController::Inst())
         SelectionScreenController::Set_item(screen->Get_Gun_Content());
 }

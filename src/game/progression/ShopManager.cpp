@@ -7,13 +7,12 @@
 #include "engine/platform/Application.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
-#include "game/ui/GamePlayScreen.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -36,6 +35,13 @@ void ShopManager::Awake() {
         restoreButton->onClick.AddListener([] {
             if (IAPManager* iap = IAPManager::inst.Get()) iap->RestorePurchases();
         });
+    engine::Ref<ShopManager> self = this;
+    // Purchases, videos and the mine button all pay through the progress; the counters follow.
+    PlayerProgress::Listen(this, [self](PlayerProgress::Change) {
+        if (!self) return;
+        self->Set_Coin_Text();
+        self->Set_Mine_Text();
+    });
 }
 
 void ShopManager::OnEnable() {
@@ -80,13 +86,15 @@ void ShopManager::Back_Button_Click() {
 void ShopManager::Use_Coin_To_Buy_Mine_Button() {
     const GDM* data = GDM::Inst();
     const bool testMode = data && data->testMode;
-    if (GDM::CurrentGameData.coin < minePrice && !testMode) {
+    // The price and the mine are one write's worth of progress each; together they are one
+    // transaction, so a killed game never keeps the coins and the mine both.
+    GameStore::Batch together;
+    // Test mode gives a mine to a short balance.
+    if (!PlayerProgress::SpendCoins(minePrice) && !testMode) {
         Toast("Not Enough Coins");
         if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
         return;
     }
-    GDM::UpdateCoin(-minePrice);
-    Set_Coin_Text();
     Mine_Buy();
 }
 
@@ -99,8 +107,7 @@ void ShopManager::Watch_Video_Mine_Buy() {
 }
 
 void ShopManager::Mine_Buy() {
-    GDM::CurrentGameData.mineCount += 1;
-    Set_Mine_Text();
+    PlayerProgress::AddMines(1);
     Toast("1 Mine Purchased");
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("DailyRewardCollect");
 }
@@ -110,7 +117,7 @@ void ShopManager::Set_Coin_Text() {
 }
 
 void ShopManager::Set_Mine_Text() {
-    if (mineText) mineText->text = std::to_string(GDM::CurrentGameData.mineCount);
+    if (mineText) mineText->text = std::to_string(PlayerProgress::Data().mineCount);
 }
 
 void ShopManager::OnDestroy() {
@@ -122,7 +129,6 @@ void ShopManager::OnDestroy() {
     if (engine::Random::Range(0, 3) == 0)
         if (GameManager* manager = GameManager::Inst())
             manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
-    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
 }
 
 void ShopManager::Hold_Level() {
@@ -150,7 +156,6 @@ void ShopManager::Release_Level() {
         agent->SetEnabled(true);
         agent->SetDestination(heroDestination_);
     }
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Set_Mine_Text();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
@@ -25,7 +26,7 @@ class GiftFillPopUpTest : public GameSceneFixture {
         IAdsService::Install(&ads);
     }
     GiftFillPopUp* Open(int levelJustCompleted) {
-        GDM::CurrentGameData.currentLevelNumber = levelJustCompleted;
+        SetProgress(&GameData::currentLevelNumber, levelJustCompleted);
         GameManager::Inst()->Show_Popup(GDM::Popup::Gift, true);
         runner.Frames(2);
         return GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<GiftFillPopUp>() : nullptr;
@@ -155,16 +156,16 @@ TEST_F(GiftFillPopUpTest, CoinOrMineGiftIsPaidOnlyAfterTheVideoAndCanBeGivenUp) 
     const bool coins = Shown(popup->coinRewardAnim);
     ASSERT_TRUE(coins || Shown(popup->mineRewardAnim));
     const int count = popup->_rewardCount;
-    const int coinsBefore = GDM::CurrentGameData.coin;
-    const int minesBefore = GDM::CurrentGameData.mineCount;
+    const int coinsBefore = PlayerProgress::Data().coin;
+    const int minesBefore = PlayerProgress::Data().mineCount;
     EXPECT_EQ((coins ? popup->coinCountTxt : popup->mineCountTxt)->text, "+" + std::to_string(count));
     coins ? popup->GetCoin_Btn_Click() : popup->GetMine_Btn_Click();
     ASSERT_EQ(ads.rewarded.size(), 1u);
     EXPECT_EQ(ads.rewarded[0], coins ? "GetFreeCoinOnGiftPopUp" : "GetFreeMineOnGiftPopUp");
-    EXPECT_EQ(GDM::CurrentGameData.coin, coinsBefore);
+    EXPECT_EQ(PlayerProgress::Data().coin, coinsBefore);
     ASSERT_TRUE(ads.PayLast());
-    EXPECT_EQ(GDM::CurrentGameData.coin, coinsBefore + (coins ? count : 0));
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, minesBefore + (coins ? 0 : count));
+    EXPECT_EQ(PlayerProgress::Data().coin, coinsBefore + (coins ? count : 0));
+    EXPECT_EQ(PlayerProgress::Data().mineCount, minesBefore + (coins ? 0 : count));
     Seconds(0.9f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
 }
@@ -174,13 +175,13 @@ TEST_F(GiftFillPopUpTest, GivingUpPaysNothing) {
     GiftFillPopUp* popup = Open(20);
     ASSERT_NE(popup, nullptr);
     Seconds(2.8f);
-    const int coinsBefore = GDM::CurrentGameData.coin;
+    const int coinsBefore = PlayerProgress::Data().coin;
     popup->LoseReward_Btn_Click();
     Seconds(0.8f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
     EXPECT_TRUE(ads.rewarded.empty());
     // The level-complete popup pays its own health coins; the gift added nothing to them.
-    EXPECT_EQ(GDM::CurrentGameData.coin,
+    EXPECT_EQ(PlayerProgress::Data().coin,
               coinsBefore + GameManager::Inst()->Calculate_Coin_From_Remaining_Health());
 }
 

@@ -18,6 +18,9 @@ EM_JS(void, zandrel_page_install, (), {
     document.addEventListener('visibilitychange', function() {
         page.hidden = document.hidden;
         if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(page.hidden ? 1 : 0);
+        // Music stops with the page: the sound output itself sleeps until the page shows again.
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio) page.hidden ? audio.suspend() : audio.resume();
     });
     window.addEventListener('pagehide', function() {
         if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(1);
@@ -28,6 +31,9 @@ EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandre
 EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
 EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(int, zandrel_page_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, zandrel_page_notifications_refused, (), {
+    return typeof Notification !== 'undefined' && Notification.permission === 'denied' ? 1 : 0;
+});
 
 EM_JS(int, zandrel_page_take_back, (), {
     var page = Module.zandrelPage;
@@ -106,6 +112,10 @@ bool BrowserPage::TakeBackPress() {
 
 bool BrowserPage::IsOnline() {
     return zandrel_page_online() != 0;
+}
+
+bool BrowserPage::NotificationsRefused() {
+    return zandrel_page_notifications_refused() != 0;
 }
 
 std::vector<std::string> BrowserPage::QueryArguments() {

@@ -18,6 +18,8 @@ class BrowserPage {
     // True once per history back (or browser back button) since the last call.
     static bool TakeBackPress();
     static bool IsOnline();
+    // The player told this browser to refuse the site's notifications.
+    static bool NotificationsRefused();
     // The page address's query as command-line words: "?offline&seed=3" is --offline --seed 3.
     static std::vector<std::string> QueryArguments();
 
