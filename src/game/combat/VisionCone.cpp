@@ -77,7 +77,16 @@ float VisionCone::Cast(float degrees, float length) const {
     return length;
 }
 
+VisionCone::FanInputs VisionCone::Current_Inputs() const {
+    return FanInputs{transform()->position(), transform()->rotation(), vision_angle, vision_range,
+                     vision_near_range, precision, show_two_levels, obstacle_mask,
+                     engine::Physics::LayerChanges(obstacle_mask)};
+}
+
 void VisionCone::Rebuild() {
+    const FanInputs inputs = Current_Inputs();
+    if (reuseUnchanged && cast_ == inputs) return;
+    cast_ = inputs;
     // One ray per direction, as long as the whole cone, serves both meshes: the near fan stops
     // at the first obstacle within its radius, the far band's outer edge at the first one
     // beyond the near range, and both are the same first hit.
