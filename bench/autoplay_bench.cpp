@@ -25,8 +25,6 @@
 
 namespace {
 
-// A level that never ends must not hang the benchmark.
-constexpr double kSecondsPerLevelCap = 600.0;
 constexpr int kLateLevel = 300;
 
 long Peak_Rss_Kilobytes() {
@@ -57,9 +55,9 @@ RunFigures Play(int firstLevel, int levels) {
         scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(bot);
         game::GameScene::Build();
         engine::HeadlessRunner runner(scene);
-        const auto maxFrames = static_cast<std::int64_t>(kSecondsPerLevelCap * levels / runner.FrameTime());
         const auto begin = std::chrono::steady_clock::now();
-        while (!bot->finished() && runner.FramesRun() < maxFrames) {
+        // The bot calls off a level that never ends by itself.
+        while (!bot->finished()) {
             const auto before = std::chrono::steady_clock::now();
             runner.Frames(1);
             const double ms =

@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 
@@ -7,13 +8,22 @@ namespace app {
 
 void Autoplay::Feed(double time) {
     time_ = time;
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     if (!begun_) {
         begun_ = true;
+        lastLevelEventAt_ = time;
         report_.Begin(data.coin, data.score);
     }
     Watch();
-    if (!doneAt_ && report_.finished() >= levels_) doneAt_ = time;
+    if (!doneAt_ && goal_.Met(report_.finished(), data.currentLevelNumber)) doneAt_ = time;
+    if (!doneAt_ && time - lastLevelEventAt_ > kLevelCap) {
+        engine::Log::Warning("autoplay: nothing ended or started a level for ", kLevelCap,
+                             " s of game time (level ", data.currentLevelNumber, "); the run stops. ",
+                             pilot_.Describe());
+        stalled_ = true;
+        report_.Stalled();
+        doneAt_ = time;
+    }
     if (doneAt_)
         finger_.Lift();
     else
@@ -22,10 +32,12 @@ void Autoplay::Feed(double time) {
 }
 
 void Autoplay::Watch() {
-    report_.Record(mode_ == Mode::Arena ? arena_.Look() : rounds_.Look());
+    const LevelEvent event = mode_ == Mode::Arena ? arena_.Look() : rounds_.Look();
+    if (event != LevelEvent::None) lastLevelEventAt_ = time_;
+    report_.Record(event);
     if (const game::GameManager* manager = game::GameManager::Inst())
         report_.Kill_Counter(manager->KilledEnemy);
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     report_.Progress(data.coin, data.score);
 }
 

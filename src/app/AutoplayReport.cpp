@@ -48,6 +48,7 @@ std::string AutoplayReport::Summary_Line(double seconds) const {
     line["kills"] = tally_.kills;
     line["coins"] = tally_.coins;
     line["score"] = tally_.score;
+    line["stalled"] = tally_.stalled;
     line["simulated_seconds"] = seconds;
     return line.dump();
 }

@@ -16,6 +16,7 @@ struct AutoplayTally {
     int kills = 0;
     int coins = 0;
     int score = 0;
+    bool stalled = false;  // the run was called off with a level held up
 };
 
 class AutoplayReport {
@@ -28,6 +29,7 @@ class AutoplayReport {
     void Kill_Counter(int killedInLevel);
     // The balance and score now.
     void Progress(int balance, int score);
+    void Stalled() { tally_.stalled = true; }
 
     int finished() const { return tally_.won + tally_.lost; }
     const AutoplayTally& tally() const { return tally_; }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "CommandLine.h"
 #include "DemoScene.h"
 #include "LevelViewer.h"
+#include "LocalServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/HeadlessRunner.h"
@@ -32,10 +34,9 @@
 #include "engine/input/Screen.h"
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/platform/ads/AdSimulation.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
-#include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -43,6 +44,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SoftwareWindowDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
+#include "game/ContentCheck.h"
 #include "game/GameScene.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
@@ -52,40 +54,6 @@
 #include "game/ui/Clipboard.h"
 
 namespace {
-
-// The desktop's two simulated ad networks, answering as --ads says. The second one is
-// slower, so the fallback paths see a network that behaves differently.
-void InstallLocalAdNetworks(engine::Scene& scene, const app::Options& options) {
-    auto settingsFor = [&](std::uint32_t seed) {
-        engine::LocalAdSettings settings =
-            options.ads == app::AdsMode::None    ? engine::LocalAdSettings::NoFill()
-            : options.ads == app::AdsMode::Flaky ? engine::LocalAdSettings::Flaky()
-                                                 : engine::LocalAdSettings::AlwaysFill();
-        settings.seed = seed;
-        return settings;
-    };
-    auto& ads = scene.GetOrAddSystem<engine::AdSimulation>(scene);
-    ads.Install(engine::AdNetworkRole::Primary, "Primary", settingsFor(options.seed));
-    engine::LocalAdSettings secondary = settingsFor(options.seed + 1);
-    secondary.minLatencySeconds *= 2.0f;
-    secondary.maxLatencySeconds *= 2.0f;
-    ads.Install(engine::AdNetworkRole::Secondary, "Secondary", secondary);
-}
-
-// The desktop's local purchase store, answering as --store says, with the listings a store
-// console would hold. The account it keeps lives in a file beside the saved game.
-void InstallLocalStore(engine::Scene& scene, const app::Options& options, engine::KeyValueStore& install) {
-    engine::LocalStoreSettings settings =
-        options.store == app::StoreMode::Fail     ? engine::LocalStoreSettings::Declining()
-        : options.store == app::StoreMode::Cancel ? engine::LocalStoreSettings::Cancelling()
-        : options.store == app::StoreMode::Slow   ? engine::LocalStoreSettings::Slow()
-                                                  : engine::LocalStoreSettings{};
-    if (const auto listings = engine::Resources::LoadText("Config/StoreListings"))
-        settings.listings = engine::LocalStoreSettings::ParseListings(listings->text);
-    const auto account =
-        engine::KeyValueStore::ResolveDataDir(options.dataDir) / engine::LocalPurchaseStore::kAccountFileName;
-    scene.GetOrAddSystem<engine::LocalPurchaseStore>(scene, install, account, std::move(settings));
-}
 
 volatile std::sig_atomic_t terminationSignal = 0;
 
@@ -103,7 +71,7 @@ void BuildScene(const app::Options& options) {
     if (options.viewLevel)
         app::LevelViewer::Build_Scene(*options.viewLevel);
     else if (options.arena)
-        app::Arena::Build_Scene(*options.arena);
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
     else if (options.demo)
         app::BuildDemoScene();
     else
@@ -182,14 +150,11 @@ void AttachDebugOverlay(engine::Scene& scene, const app::Options& options) {
 std::shared_ptr<app::Autoplay> AttachAutoplay(engine::Scene& scene, const app::Options& options) {
     if (!options.autoplay) return nullptr;
     const auto mode = options.arena ? app::Autoplay::Mode::Arena : app::Autoplay::Mode::Game;
-    auto autoplay = std::make_shared<app::Autoplay>(mode, options.levels);
+    auto autoplay =
+        std::make_shared<app::Autoplay>(mode, app::AutoplayGoal::From(options.levels, options.untilLevel));
     scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(autoplay);
     return autoplay;
 }
-
-// Game time a headless bot run may take per level before it is called off (a stuck level
-// must not hang a test).
-constexpr double kAutoplaySecondsPerLevel = 600.0;
 
 int RunHeadless(engine::Scene& scene, const app::Options& options,
                 const std::shared_ptr<app::Autoplay>& autoplay) {
@@ -209,9 +174,8 @@ int RunHeadless(engine::Scene& scene, const app::Options& options,
     engine::HeadlessRunner runner(scene, engine::HeadlessRunner::kDefaultFrameTime, options.seed);
     if (device) runner.SetAfterFrame([&] { screenshot.Check(scene, *device); });
     if (autoplay) {
-        const double seconds = kAutoplaySecondsPerLevel * options.levels;
-        const int limit =
-            options.frames ? *options.frames : static_cast<int>(std::ceil(seconds / runner.FrameTime()));
+        // The bot calls a held-up level off by itself; --frames may end the run sooner.
+        const int limit = options.frames.value_or(std::numeric_limits<int>::max());
         if (!runner.RunUntil([&] { return autoplay->finished() || QuitWanted(); }, limit))
             engine::Log::Warning("autoplay: the run ended before its levels did");
     } else if (options.frames) {
@@ -339,6 +303,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
+    if (const std::string problem = app::CheckPaths(options); !problem.empty()) {
+        std::fprintf(stderr, "zandrel: %s\n", problem.c_str());
+        return 2;
+    }
 
     engine::Resources::SetRoot(AssetsDir(options));
     if (options.mapChoice) {
@@ -348,15 +316,37 @@ int main(int argc, char** argv) {
         std::puts(game::MapChoiceText::Describe(level, choice).c_str());
         return 0;
     }
+    if (!options.demo) {
+        const std::vector<game::ContentCheck::Problem> problems = game::ContentCheck::Run();
+        for (const game::ContentCheck::Problem& problem : problems)
+            if (problem.fatal)
+                engine::Log::Error(problem.Line());
+            else
+                engine::Log::Warning(problem.Line());
+        if (game::ContentCheck::AnyFatal(problems)) {
+            std::fprintf(stderr, "zandrel: the game's content under %s is damaged (see above); it cannot start\n",
+                         engine::Resources::Root().c_str());
+            return 1;
+        }
+    }
     // A headless run has no one listening: the silent driver keeps sounds timed without a device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::UiAnimationBindings::RegisterPresentationBindings();
     // Sharing on the desktop puts the text on the clipboard.
     game::Clipboard::SetWriter(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-    auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    const auto dataDir = engine::KeyValueStore::ResolveDataDir(options.dataDir);
+    // Held until main returns: a second copy on the same folder would write over this one's save.
+    const engine::DataDirectoryLock dataLock = engine::DataDirectoryLock::Acquire(dataDir);
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "zandrel: %s; close it first\n", dataLock.problem().c_str());
+        return 1;
+    }
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::Unavailable)
+        engine::Log::Warning("data folder not locked: ", dataLock.problem());
+    auto store = engine::KeyValueStore::Open(dataDir);
     // Downloaded files (the more-games icons) live next to the save.
-    engine::DownloadCache::SetDataDirectory(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    engine::DownloadCache::SetDataDirectory(dataDir);
     game::GameStore::Attach(store.get());
     if (options.now) {
         const auto start = game::GameClock::ParseIso(*options.now);
@@ -387,8 +377,8 @@ int main(int argc, char** argv) {
     std::string autoplaySummary;
     {
         engine::Scene scene;
-        InstallLocalAdNetworks(scene, options);
-        InstallLocalStore(scene, options, *store);
+        app::InstallLocalAdNetworks(scene, options);
+        app::InstallLocalStore(scene, options, *store);
         const std::shared_ptr<app::Autoplay> autoplay = AttachAutoplay(scene, options);
         status =
             options.headless ? RunHeadless(scene, options, autoplay) : RunWindowed(scene, options, autoplay);
@@ -403,6 +393,7 @@ int main(int argc, char** argv) {
     // Built templates go before the statics do: the template store cannot tear them down at exit.
     engine::Resources::Unload();
     game::GameStore::Attach(nullptr);
+    if (game::EventLog::WriteFailed()) status = 2;
     game::EventLog::Close();
     // The summary comes last, after the quit's own events.
     if (!autoplaySummary.empty()) std::puts(autoplaySummary.c_str());

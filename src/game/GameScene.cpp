@@ -27,7 +27,7 @@
 #include "game/ui/LevelEndPopupTemplates.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/ScreenLayouts.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
@@ -60,6 +60,7 @@ void GameScene::Build() {
     camera->backgroundColor = uikit::kInk;
     // The level build sizes the room to the level and hands the hero to the follow.
     auto* follow = cameraObject->AddComponent<CameraFollow>();
+    follow->minViewWidth = CameraRoomController::kViewWidth;
     cameraObject->AddComponent<CameraRoomController>()->cameraFollow = follow;
     LevelLoaderSetup::Create_Game_Level_Loader();
 

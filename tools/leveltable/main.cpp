@@ -2,57 +2,56 @@
 //
 //   zandrel_leveltable <assets-dir>
 //
-// The curve: the first levels meet two or three of the weakest enemies; from level 11 on each
-// band of ten levels holds one more enemy every sixty levels, up to ten, the stronger types
-// join and the weakest drop out as the levels rise. Every row fits the smallest map a level may
-// get: the first hundred levels are single maps and above them every odd level still is, so
-// each range holds single maps, whose fewest enemy and health points are 10 and 3.
-#include <algorithm>
+// Each level number gets the row the curve (LevelCurve.h) gives it on the map it plays: the
+// map choice is the game's own, so a mixed level's row is sized for the two maps it joins.
+// Neighbouring levels with the same row share one range.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "LevelCurve.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
+#include "game/level/LevelDataManager.h"
+#include "game/level/MapDecider.h"
+
 namespace {
 
-constexpr int kLastLevel = 400;
-constexpr int kMostEnemies = 10;
-constexpr int kMostKits = 3;
-// Enemies only carry guns the player owns, and a new player owns only the pistol: the types
-// above 4 carry no pistol, so a player who buys nothing could never meet them armed.
-constexpr int kStrongestType = 4;
+using leveltable::LevelRow;
+using leveltable::MapRoom;
 
-struct Band {
-    int first;
-    int last;
-};
-
-int EnemyCount(const Band& band) {
-    if (band.last <= 2) return 2;
-    if (band.last <= 10) return 3;
-    return std::min(kMostEnemies, 4 + (band.first - 11) / 60);
-}
-
-int HealthKits(const Band& band) {
-    if (band.first < 50) return 1;
-    if (band.first < 200) return 2;
-    return kMostKits;
-}
-
-nlohmann::ordered_json Types(const Band& band) {
-    nlohmann::ordered_json types = nlohmann::ordered_json::array();
-    if (band.last <= 2) {
-        types.push_back("Enemy1");
-        return types;
+// The points of the map (or the two maps) level L plays; nothing when a map cannot be read.
+std::optional<MapRoom> Room_Of(int level, int totalMapCount) {
+    const game::MapChoice choice = game::MapDecider::Choose_Map(level, totalMapCount);
+    MapRoom room;
+    room.mixed = choice.type == game::LevelLoader::LevelType::Mix;
+    std::vector<std::pair<int, game::LevelDataManager::LevelOrientation>> maps;
+    if (room.mixed)
+        for (const auto& map : choice.levels)
+            maps.emplace_back(map.levelNumber, map.levelOrientation);
+    else
+        maps.emplace_back(choice.singleMapNumber, choice.singleOrientation);
+    for (const auto& [number, orientation] : maps) {
+        const auto data = game::LevelDataManager::Get_Level(number, orientation);
+        if (!data) return std::nullopt;
+        room.enemyPoints += static_cast<int>(data->enemyPoints.size());
+        room.healthPoints += static_cast<int>(data->healthChestPoint.size());
     }
-    const int strongest = std::min(kStrongestType, 2 + band.first / 40);
-    // The weakest types drop out as the levels rise.
-    const int weakest = std::min(strongest - 1, 1 + band.first / 150);
-    for (int type = weakest; type <= strongest; ++type)
-        types.push_back("Enemy" + std::to_string(type));
-    return types;
+    return room;
+}
+
+nlohmann::ordered_json Json_Row(int first, int last, const LevelRow& row) {
+    nlohmann::ordered_json json;
+    json["Level"] = std::to_string(first) + " - " + std::to_string(last);
+    json["healthKit"] = row.healthKits;
+    json["enemies"] = row.Types();
+    json["enemyCount"] = row.enemyCount;
+    json["enemyWithShield"] = 0;
+    return json;
 }
 
 }  // namespace
@@ -62,20 +61,30 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zandrel_leveltable <assets-dir>\n";
         return 2;
     }
-    std::vector<Band> bands{{1, 2}, {3, 5}, {6, 10}};
-    for (int first = 11; first <= kLastLevel; first += 10)
-        bands.push_back({first, first + 9});
+    engine::Resources::SetRoot(argv[1]);
+    // Only orientations are drawn, and they do not change a map's points: any seed gives the
+    // same table.
+    engine::Random::InitState(1);
+    const int total = game::MapDecider::Total_Map_Count();
 
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const Band& band : bands) {
-        nlohmann::ordered_json row;
-        row["Level"] = std::to_string(band.first) + " - " + std::to_string(band.last);
-        row["healthKit"] = HealthKits(band);
-        row["enemies"] = Types(band);
-        row["enemyCount"] = EnemyCount(band);
-        row["enemyWithShield"] = 0;
-        rows.push_back(row);
+    int first = 1;
+    LevelRow open;
+    for (int level = 1; level <= leveltable::kLastLevel; ++level) {
+        const auto room = Room_Of(level, total);
+        if (!room) {
+            std::cerr << "cannot read the map of level " << level << "\n";
+            return 1;
+        }
+        const LevelRow row = leveltable::Row_For(level, *room);
+        if (level > 1 && !(row == open)) {
+            rows.push_back(Json_Row(first, level - 1, open));
+            first = level;
+        }
+        open = row;
     }
+    rows.push_back(Json_Row(first, leveltable::kLastLevel, open));
+
     const std::filesystem::path path = std::filesystem::path(argv[1]) / "Content" / "LevelWiseData.json";
     std::ofstream out(path);
     if (!out) {
@@ -84,5 +93,6 @@ int main(int argc, char** argv) {
     }
     out << rows.dump(2) << "\n";
     std::cout << "wrote " << rows.size() << " rows to " << path << "\n";
+    engine::Resources::Unload();
     return out ? 0 : 1;
 }

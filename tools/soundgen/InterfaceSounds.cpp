@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "soundgen/EffectKit.h"
 #include "soundgen/Envelope.h"
@@ -64,6 +65,25 @@ Clip makeClick() {
         return softening.lowPass(tone + tick, 5000.0);
     });
     return finishEffect(std::move(out));
+}
+
+Clip makeRefused() {
+    // Two falling buzzes, the second lower: the "uh-uh" every phone game uses for a no. Soft
+    // enough to follow a toast without startling.
+    std::vector<float> out;
+    for (const auto& [start, frequency] : {std::pair{0.0, 220.0}, std::pair{0.11, 165.0}}) {
+        Oscillator buzz(kEffectRate);
+        StateVariableFilter softening(kEffectRate);
+        const Adsr shape{0.005, 0.03, 0.7, 0.04};
+        mixAt(out,
+              render(0.12,
+                     [&](double t) {
+                         return softening.lowPass(buzz.next(Wave::Square, frequency), 1400.0, 0.8) *
+                                shape.at(t, 0.075);
+                     }),
+              start, 0.8);
+    }
+    return finishEffect(withReverb(out, {0.7, 0.5, 0.06}, 0.08));
 }
 
 Clip makeMissionComplete() {

@@ -5,6 +5,8 @@
 namespace soundgen {
 
 Clip makeClick();
+// A refused action (not enough coins, a locked item): low, short and unmistakably a "no".
+Clip makeRefused();
 Clip makeMissionComplete();
 Clip makeMissionFailed();
 Clip makeGunUpgrade();

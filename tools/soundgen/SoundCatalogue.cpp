@@ -43,6 +43,9 @@ constexpr std::array kCatalogue{
     SoundRecipe{"Footsteps", SoundType::SoundEffect, 0.35f, makeFootsteps},
     SoundRecipe{"EnemyBlast1", SoundType::SoundEffect, 0.75f, makeEnemyBlast1},
     SoundRecipe{"EnemyBlast2", SoundType::SoundEffect, 0.75f, makeEnemyBlast2},
+    SoundRecipe{"PlayerHit", SoundType::SoundEffect, 0.6f, makePlayerHit},
+    SoundRecipe{"EnemySpot", SoundType::SoundEffect, 0.7f, makeEnemySpot},
+    SoundRecipe{"Refused", SoundType::SoundEffect, 0.6f, makeRefused},
 };
 
 }  // namespace

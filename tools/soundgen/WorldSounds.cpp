@@ -101,4 +101,36 @@ Clip makePlayerDie() {
     return finishEffect(withReverb(dry, {0.75, 0.4, 0.18}, 0.3));
 }
 
+Clip makePlayerHit() {
+    // A dull body thump with a grunt of falling square under it, so a hit on the hero never
+    // sounds like the hero's own gun or a wall taking a bullet.
+    Oscillator thump(kEffectRate);
+    Oscillator grunt(kEffectRate);
+    Noise slap(907);
+    StateVariableFilter muffle(kEffectRate);
+    StateVariableFilter body(kEffectRate);
+    std::vector<float> dry = render(0.22, [&](double t) {
+        const double low = thump.next(Wave::Sine, glide(t, 180.0, 70.0, 0.08)) * attackDecay(t, 0.001, 0.05);
+        const double voice =
+            body.lowPass(grunt.next(Wave::Square, glide(t, 240.0, 150.0, 0.12)), 900.0, 0.8) * hump(t, 0.0, 0.16);
+        const double hitNoise = muffle.lowPass(slap.next(), 2200.0) * attackDecay(t, 0.0005, 0.015);
+        return 0.9 * low + 0.35 * voice + 0.5 * hitNoise;
+    });
+    return finishEffect(withReverb(dry, {0.7, 0.45, 0.08}, 0.1));
+}
+
+Clip makeEnemySpot() {
+    // A rising minor third, bright and clipped, with a sting of noise on the first note: heard
+    // over the music and the guns, and distinct from every pickup's major arpeggio.
+    std::vector<float> out;
+    mixAt(out, blip(880.0, 0.06, 0.05), 0.0, 0.8);
+    mixAt(out, blip(1046.5, 0.12, 0.09), 0.08, 0.9);
+    Noise sting(911);
+    StateVariableFilter band(kEffectRate);
+    mixAt(out,
+          render(0.05, [&](double t) { return band.bandPass(sting.next(), 3500.0, 1.5) * attackDecay(t, 0.0005, 0.012); }),
+          0.0, 0.5);
+    return finishEffect(withEcho(out, 0.07, 0.2, 0.25, 0.15));
+}
+
 }  // namespace soundgen

@@ -1,14 +1,18 @@
 #include "engine/platform/Application.h"
 
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -30,6 +34,11 @@ State& S() {
 }
 
 bool OpenWithDesktop(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser's main installs the page's opener instead.
+    Log::Warning("no opener for ", url);
+    return false;
+#else
     // The address goes to the opener as one argument; no shell ever sees it.
     char program[] = "xdg-open";
     std::string argument = url;
@@ -43,6 +52,7 @@ bool OpenWithDesktop(const std::string& url) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -74,6 +74,14 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreDatabase> database, StoredEntr
 
 KeyValueStore::~KeyValueStore() = default;
 
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {
+    if (store_.openBatches_++ == 0 && store_.database_) store_.database_->Begin();
+}
+
+KeyValueStore::Batch::~Batch() {
+    if (--store_.openBatches_ == 0 && store_.database_) store_.database_->Commit();
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     std::error_code error;
     fs::create_directories(dataDir, error);
@@ -157,8 +165,27 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 
+std::string KeyValueStore::SetAside(std::string_view key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return {};
+    const auto* text = std::get_if<std::string>(&entry->second);
+    if (!text) return {};
+    const std::string base = std::string(key) + ".unreadable";
+    std::string asideKey = base;
+    for (int attempt = 2; HasKey(asideKey); ++attempt) {
+        // The same damaged text twice needs no second copy.
+        if (GetString(asideKey) == *text) return asideKey;
+        asideKey = base + "-" + std::to_string(attempt);
+    }
+    const std::string kept = *text;
+    SetString(asideKey, kept);
+    Log::Warning("Store: kept the unreadable ", key, " aside as ", asideKey);
+    return asideKey;
+}
+
 void KeyValueStore::Save() {
-    if (database_) database_->Checkpoint();
+    // A checkpoint cannot take in a transaction still open; the batch's end writes it.
+    if (database_ && openBatches_ == 0) database_->Checkpoint();
 }
 
 void KeyValueStore::Set(std::string_view key, StoredValue value) {

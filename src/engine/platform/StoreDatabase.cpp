@@ -17,12 +17,24 @@ constexpr const char* kPut =
     "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kRemove = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* kRemoveAll = "DELETE FROM entries";
+// IMMEDIATE takes the write lock at once, so a commit never fails for a reader that got in first.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 constexpr const char* kSelectAll = "SELECT key, value FROM entries";
 constexpr const char* kCountEntriesTables =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'";
 
 // A second copy of the game holding the file briefly should not cost us the store.
 constexpr int kBusyTimeoutMs = 1000;
+// The browser's file system has no shared memory for a write-ahead log; there every change
+// rewrites the main file under a rollback journal, which the page then copies to IndexedDB.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=DELETE";
+constexpr const char* kJournalMode = "delete";
+#else
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalMode = "wal";
+#endif
 
 StoreDatabase::OpenProblem ProblemOf(int resultCode) {
     switch (resultCode & 0xff) {
@@ -142,18 +154,21 @@ StoreDatabase::OpenOutcome StoreDatabase::Open(const std::filesystem::path& file
     }
 
     std::string journalMode;
-    if ((resultCode = QueryText(connection, "PRAGMA journal_mode=WAL", &journalMode)) != SQLITE_OK) {
+    if ((resultCode = QueryText(connection, kJournalPragma, &journalMode)) != SQLITE_OK) {
         return Failed(resultCode, connection);
     }
-    if (journalMode != "wal") {
-        Log::Warning("Store: ", file, " runs in journal mode '", journalMode, "' instead of WAL");
+    if (journalMode != kJournalMode) {
+        Log::Warning("Store: ", file, " runs in journal mode '", journalMode, "' instead of ", kJournalMode);
     }
     if ((resultCode = Execute(connection, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
         return Failed(resultCode, connection);
     }
     if ((resultCode = Execute(connection, kSchema)) != SQLITE_OK) return Failed(resultCode, connection);
-    const std::pair<Statement*, const char*> statements[] = {
-        {&database->put_, kPut}, {&database->remove_, kRemove}, {&database->removeAll_, kRemoveAll}};
+    const std::pair<Statement*, const char*> statements[] = {{&database->put_, kPut},
+                                                             {&database->remove_, kRemove},
+                                                             {&database->removeAll_, kRemoveAll},
+                                                             {&database->begin_, kBegin},
+                                                             {&database->commit_, kCommit}};
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* prepared = nullptr;
         resultCode = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
@@ -182,6 +197,14 @@ void StoreDatabase::Remove(std::string_view key) {
 
 void StoreDatabase::RemoveAll() {
     RunPrepared(removeAll_.get(), "delete all keys");
+}
+
+void StoreDatabase::Begin() {
+    RunPrepared(begin_.get(), "start a transaction");
+}
+
+void StoreDatabase::Commit() {
+    RunPrepared(commit_.get(), "commit a transaction");
 }
 
 void StoreDatabase::Checkpoint() {

@@ -102,24 +102,42 @@ bool CameraFollow::TargetPoint(Vector2& point) const {
     return true;
 }
 
+float CameraFollow::VisibleShare() const {
+    const Camera* camera = GetComponent<Camera>();
+    if (!camera || camera->pixelHeight() <= 0) return 1.0f;
+    const float height = static_cast<float>(camera->pixelHeight());
+    const float covered = std::max(viewInsets.top, 0.0f) + std::max(viewInsets.bottom, 0.0f);
+    // Insets that would leave (almost) nothing are a layout mistake; keep a usable view.
+    return std::clamp((height - covered) / height, 0.1f, 1.0f);
+}
+
+float CameraFollow::VisibleCentreShift() const {
+    const Camera* camera = GetComponent<Camera>();
+    if (!camera || camera->pixelHeight() <= 0) return 0.0f;
+    const float height = static_cast<float>(camera->pixelHeight());
+    return camera->orthographicSize * (std::max(viewInsets.bottom, 0.0f) - std::max(viewInsets.top, 0.0f)) /
+           height;
+}
+
 float CameraFollow::FitSize(float size) const {
     const Camera* camera = GetComponent<Camera>();
     if (!camera || camera->pixelHeight() <= 0) return size;
     const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+    if (minViewWidth > 0.0f && aspect > 0.0f) size = std::max(size, 0.5f * minViewWidth / aspect);
     const NumericBoundaries& b = boundaries_;
     if (b.useBottomBoundary && b.useTopBoundary && b.topBoundary > b.bottomBoundary)
-        size = std::min(size, 0.5f * (b.topBoundary - b.bottomBoundary));
+        size = std::min(size, 0.5f * (b.topBoundary - b.bottomBoundary) / VisibleShare());
     if (b.useLeftBoundary && b.useRightBoundary && b.rightBoundary > b.leftBoundary && aspect > 0.0f)
         size = std::min(size, 0.5f * (b.rightBoundary - b.leftBoundary) / aspect);
     return size;
 }
 
-Vector2 CameraFollow::Limit(const Vector2& desired) const {
+Vector2 CameraFollow::LimitVisible(const Vector2& desired) const {
     const Camera* camera = GetComponent<Camera>();
     if (!camera) return desired;
-    const float halfH = camera->orthographicSize;
-    const float halfW =
-        halfH * static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+    const float halfH = camera->orthographicSize * VisibleShare();
+    const float halfW = camera->orthographicSize * static_cast<float>(camera->pixelWidth()) /
+                        static_cast<float>(camera->pixelHeight());
     Vector2 p = desired;
     for (const CameraRect& room : rooms_.rooms)
         if (room.Contains(desired)) {
@@ -131,6 +149,10 @@ Vector2 CameraFollow::Limit(const Vector2& desired) const {
     p.x = ClampAxis(p.x, halfW, b.useLeftBoundary, b.leftBoundary, b.useRightBoundary, b.rightBoundary);
     p.y = ClampAxis(p.y, halfH, b.useBottomBoundary, b.bottomBoundary, b.useTopBoundary, b.topBoundary);
     return p;
+}
+
+Vector2 CameraFollow::Limit(const Vector2& desired) const {
+    return LimitVisible(desired) - Vector2(0.0f, VisibleCentreShift());
 }
 
 void CameraFollow::MoveTo(const Vector2& point) {
@@ -161,16 +183,19 @@ void CameraFollow::Step(float dt) {
     std::erase_if(targets_,
                   [](const CameraTarget& t) { return (t.leaving && t.weight <= 0.0f) || !t.target; });
 
-    Vector2 point;
+    // Easing runs on the middle of the uncovered area, the point the player looks at.
+    const Vector2 shift(0.0f, VisibleCentreShift());
     const Vector3 here = transform()->position();
-    if (!TargetPoint(point)) point = {here.x, here.z};
-    Vector2 goal = Limit(point);
+    const Vector2 shown = Vector2(here.x, here.z) + shift;
+    Vector2 point;
+    if (!TargetPoint(point)) point = shown;
+    Vector2 goal = LimitVisible(point);
     if (followSmoothness > 0.0f && dt > 0.0f) {
         // Frame-rate independent easing: the same share of the gap closes per second.
         const float keep = std::exp(-dt * 3.0f / followSmoothness);
-        goal = glm::mix(goal, Vector2(here.x, here.z), keep);
+        goal = glm::mix(goal, shown, keep);
     }
-    MoveTo(Limit(goal));
+    MoveTo(LimitVisible(goal) - shift);
 }
 
 }  // namespace engine

@@ -32,6 +32,14 @@ struct CameraRooms {
     std::vector<CameraRect> rooms;
 };
 
+// Bands of the output, in pixels, that the UI covers along the top and bottom edges. The view
+// counts only the area between them: the followed point sits in its middle and the rooms and
+// boundaries keep that area (not the covered bands) inside them.
+struct ViewInsets {
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
 // The numeric-boundaries extension: sides switched on keep the view inside them (x for
 // left/right, z for top/bottom). A boundary pair closer than the view shrinks the view to fit.
 struct NumericBoundaries {
@@ -49,6 +57,10 @@ class CameraFollow final : public ComponentOf<CameraFollow> {
   public:
     // Seconds the camera takes to close most of the gap to its target point; 0 = locked on.
     float followSmoothness = 0.15f;
+    // The view spans at least this many world units across (0: no minimum): a narrow window
+    // gets a deeper view rather than a narrower one. The boundaries still have the last word.
+    float minViewWidth = 0.0f;
+    ViewInsets viewInsets;
 
     void AddCameraTarget(Transform* target, float influenceH = 1.0f, float influenceV = 1.0f,
                          float duration = 0.0f, const Vector2& offset = Vector2(0.0f));
@@ -72,10 +84,11 @@ class CameraFollow final : public ComponentOf<CameraFollow> {
 
     // The point the targets ask for (x, z), before rooms and boundaries; false without targets.
     bool TargetPoint(Vector2& point) const;
-    // The camera position (x, z) that shows `desired` within rooms and boundaries.
+    // The camera position (x, z) that shows `desired` in the middle of the uncovered area,
+    // within rooms and boundaries.
     Vector2 Limit(const Vector2& desired) const;
-    // The largest orthographic size up to `size` whose view fits between the boundary pairs
-    // switched on, for the camera's window shape.
+    // The size the camera shows for an asked `size`: widened to minViewWidth for the window's
+    // shape, then the largest whose uncovered area fits between the boundary pairs switched on.
     float FitSize(float size) const;
 
   protected:
@@ -86,6 +99,12 @@ class CameraFollow final : public ComponentOf<CameraFollow> {
     Camera* FindCamera();
     void Step(float dt);
     void MoveTo(const Vector2& point);
+    // The middle of the uncovered area kept within rooms and boundaries.
+    Vector2 LimitVisible(const Vector2& desired) const;
+    // Share of the output's height left uncovered by the insets.
+    float VisibleShare() const;
+    // How far (world z) the middle of the uncovered area lies above the camera's centre.
+    float VisibleCentreShift() const;
 
     std::vector<CameraTarget> targets_;
     CameraRooms rooms_;

@@ -14,6 +14,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/combat/VisionCone.h"
 #include "game/combat/VisionTarget.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
 
@@ -130,6 +131,8 @@ void EnemyVision::Attack(VisionTarget* visionTarget) {
     owner->Stop_Rotating();
     owner->move_target = owner->transform()->position();
     owner->move_vect = Vector3(0.0f);
+    if ((owner->state == EnemyState::Patrol || owner->state == EnemyState::VoiceFollow) && SoundManager::inst)
+        SoundManager::inst->Play("EnemySpot");
     owner->ChangeState(EnemyState::Attack);
     owner->FaceToward(visionTarget->transform()->position(), 1.0f);
 }
@@ -240,14 +243,21 @@ void EnemyVision::Patrol_Step() {
     for (const auto& other : others) {
         const EnemyVision* fellow = other.Get();
         if (!fellow || fellow == this || !fellow->enemy) continue;
-        const Enemy* chaser = fellow->enemy.Get();
-        if (chaser->state != EnemyState::Chase || !chaser->follow_target) continue;
-        if (!CanSeeObject(chaser->gameObject(), info.vision_range, info.vision_angle)) continue;
-        VisionTarget* followed = chaser->follow_target->GetComponent<VisionTarget>();
-        Chase(followed);
-        onDetectTarget.Invoke(followed, kGroupDetectLevel);
+        VisionTarget* hunted = fellow->Hunted_Target();
+        if (!hunted) continue;
+        if (!CanSeeObject(fellow->enemy->gameObject(), info.vision_range, info.vision_angle)) continue;
+        Chase(hunted);
+        onDetectTarget.Invoke(hunted, kGroupDetectLevel);
         return;
     }
+}
+
+VisionTarget* EnemyVision::Hunted_Target() const {
+    const Enemy* owner = enemy.Get();
+    if (!owner || (owner->state != EnemyState::Chase && owner->state != EnemyState::Attack)) return nullptr;
+    if (owner->follow_target)
+        if (VisionTarget* followed = owner->follow_target->GetComponent<VisionTarget>()) return followed;
+    return seen_character.Get();
 }
 
 void EnemyVision::Voice_Follow_Step() {

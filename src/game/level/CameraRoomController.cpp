@@ -48,6 +48,10 @@ void CameraRoomController::Set_Boundary() {
     bounds.rightBoundary = currentRoom.right();
 }
 
+void CameraRoomController::Set_Covered_Bands(float topPixels, float bottomPixels) {
+    if (engine::CameraFollow* follow = cameraFollow.Get()) follow->viewInsets = {topPixels, bottomPixels};
+}
+
 void CameraRoomController::Reset_Camera() {
     if (engine::CameraFollow* follow = cameraFollow.Get()) follow->Reset(true, true, true);
 }

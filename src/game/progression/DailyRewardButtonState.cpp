@@ -3,7 +3,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

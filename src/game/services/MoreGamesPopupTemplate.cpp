@@ -6,8 +6,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/services/MoreGamesAndAdViewController.h"
 #include "game/services/MoreGamesAndViewItemController.h"
-#include "game/ui/LoadingRotate.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/LoadingRotate.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

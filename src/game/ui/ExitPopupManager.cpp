@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/LevelEndWays.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 
@@ -37,8 +37,8 @@ void GameOverScreenController::Start() {
     if (coinText) coinText->text = std::to_string(manager ? manager->CollectedCoinInLevel : 0);
     const int score = manager ? manager->Game_Over_Score() : 0;
     if (scoreText) scoreText->text = std::to_string(score);
-    GDM::CurrentGameData.score += score;
-    EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
+    PlayerProgress::AddScore(score);
+    EventLog::Record("score", {{"score", PlayerProgress::Data().score}});
     // Doubling nothing would cost the player a video for no coins: it is not offered.
     if (Double_Amount() <= 0 && doubleRewardButton) doubleRewardButton->SetActive(false);
 }

@@ -4,9 +4,12 @@
 #include "game/combat/DetectTouch.h"
 #include "game/combat/PickupTemplates.h"
 #include "game/core/ButtonSound.h"
+#include "game/ui/FirstLevelIntro.h"
 #include "game/ui/GamePlayScreen.h"
 #include "game/ui/PauseScreenController.h"
-#include "game/ui/UiKit.h"
+#include "game/ui/PlayAreaBands.h"
+#include "game/ui/ThreatMarkers.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 
@@ -28,6 +31,37 @@ Text* Counter(const char* name, Transform* parent, Vector2 anchor, Vector2 posit
     return AddLabel(value, "0", 44, TextAnchor::MiddleLeft);
 }
 
+// Canvas units of the top row and its shade.
+constexpr float kTopBarHeight = 160.0f;
+
+// The first level's tips: a dark card under the top row that lets every tap through to the
+// level, with only its SKIP pill taking taps.
+void BuildFirstLevelIntro(GameObject& root) {
+    // Icon on the left, the tip in the middle, its number and SKIP in a column on the right.
+    RectTransform* card =
+        Node("FirstLevelIntro", root.transform(), kTop, {0.0f, -kTopBarHeight - 135.0f}, {1010.0f, 230.0f});
+    AddImage(card, "Sprites/UI/Panel/Inner", Color(1.0f, 1.0f, 1.0f, 0.92f))->raycastTarget = false;
+    Transform* at = card->transform();
+    auto* intro = root.AddComponent<FirstLevelIntro>();
+    intro->card = card->gameObject();
+    Image* icon =
+        AddImage(Node("Icon", at, {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}), "Sprites/UI/Icon/Mine");
+    icon->raycastTarget = false;
+    intro->icon = icon;
+    RectTransform* title = Node("Title", at, {0.0f, 0.5f}, {170.0f, 52.0f}, {650.0f, 70.0f});
+    title->pivot = {0.0f, 0.5f};
+    intro->titleText = AddLabel(title, "", 40, TextAnchor::MiddleLeft, kGold);
+    RectTransform* line = Node("Line", at, {0.0f, 0.5f}, {170.0f, -30.0f}, {650.0f, 90.0f});
+    line->pivot = {0.0f, 0.5f};
+    intro->lineText = AddLabel(line, "", 30, TextAnchor::UpperLeft, kCream);
+    intro->lineText->horizontalOverflow = Text::HorizontalOverflow::Wrap;
+    intro->stepText = AddLabel(Node("Step", at, kTopRight, {-95.0f, -50.0f}, {120.0f, 50.0f}), "1/4", 30,
+                               TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.6f));
+    Button* skip = TextButton("SkipIntro", at, kBottomRight, {-95.0f, 62.0f}, {150.0f, 84.0f},
+                              "Sprites/UI/Button/Grey", "SKIP", 34);
+    intro->skipButton = skip->gameObject();
+}
+
 // Everything above the play area; the play area is built first so that every control lies
 // over it and takes its own taps.
 void BuildGamePlayScreen(GameObject& root) {
@@ -38,26 +72,37 @@ void BuildGamePlayScreen(GameObject& root) {
     AddColour(playArea, Color(0.0f, 0.0f, 0.0f, 0.0f));
     playArea->gameObject()->AddComponent<DetectTouch>();
 
-    // A soft shade behind the top row keeps the numbers readable over any floor; it spans the
-    // whole width, however wide the window.
-    RectTransform* shade = Node("TopShade", at, kTop, {0.0f, -120.0f}, {0.0f, 240.0f});
+    // Threat markers lie under every control, so a marker never hides a button.
+    RectTransform* threatLayer = Fill("ThreatMarkers", at);
+
+    // One slim row along the top, with a soft shade behind it that keeps the numbers readable
+    // over any floor and spans the whole width, however wide the window. The camera frames the
+    // level below it, so keeping it low keeps more of the maze in view.
+    RectTransform* shade = Node("TopShade", at, kTop, {0.0f, -0.5f * kTopBarHeight}, {0.0f, kTopBarHeight});
     shade->anchorMin = kTopLeft;
     shade->anchorMax = kTopRight;
     AddColour(shade, Color(0.04f, 0.05f, 0.09f, 0.45f))->raycastTarget = false;
+    auto* bands = root.AddComponent<PlayAreaBands>();
+    bands->topBar = shade;
+    auto* threats = root.AddComponent<ThreatMarkers>();
+    threats->layer = threatLayer;
+    threats->bands = bands;
 
     auto* screen = root.AddComponent<GamePlayScreen>();
     screen->mine = PickupTemplates::kMinePath;
 
-    Button* pause = IconButton("PauseButton", at, kTopLeft, {105.0f, -110.0f}, 140.0f,
+    constexpr float kRowY = -0.5f * kTopBarHeight;
+    Button* pause = IconButton("PauseButton", at, kTopLeft, {85.0f, kRowY}, 120.0f,
                                "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Pause");
     screen->pauseButtonObj = pause->gameObject();
 
-    screen->levelText = AddLabel(Node("LevelText", at, kTop, {0.0f, -75.0f}, {520.0f, 90.0f}), "LEVEL 1", 64,
-                                 TextAnchor::MiddleCenter, kGold);
+    RectTransform* levelRect = Node("LevelText", at, kTopLeft, {165.0f, kRowY}, {310.0f, 80.0f});
+    levelRect->pivot = {0.0f, 0.5f};
+    screen->levelText = AddLabel(levelRect, "LEVEL 1", 54, TextAnchor::MiddleLeft, kGold);
 
     RectTransform* enemyRect = nullptr;
     Text* enemies =
-        Counter("EnemyCount", at, kTop, {0.0f, -175.0f}, 250.0f, "Sprites/UI/Icon/Skull", enemyRect);
+        Counter("EnemyCount", at, kTop, {70.0f, kRowY}, 230.0f, "Sprites/UI/Icon/Skull", enemyRect);
     enemies->fontSize = 40;
     enemies->text = GamePlayScreen::Enemy_Text(0, 0);
     screen->enemyCountObj = enemyRect->gameObject();
@@ -65,7 +110,7 @@ void BuildGamePlayScreen(GameObject& root) {
 
     RectTransform* coinRect = nullptr;
     screen->coinText =
-        Counter("LevelCoins", at, kTopRight, {-160.0f, -110.0f}, 240.0f, "Sprites/UI/Icon/Coin", coinRect);
+        Counter("LevelCoins", at, kTopRight, {-150.0f, kRowY}, 240.0f, "Sprites/UI/Icon/Coin", coinRect);
     screen->coinText->fontSize = 52;
 
     // The mine button sits under the right thumb, above the banner strip.
@@ -97,6 +142,8 @@ void BuildGamePlayScreen(GameObject& root) {
                               "Sprites/UI/Button/Green", "SKIP", 64);
     skip->gameObject()->SetActive(false);
     screen->skipButtonObj = skip->gameObject();
+
+    BuildFirstLevelIntro(root);
 }
 
 void BuildPausePopup(GameObject& root) {

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "game/ui/GameCompleteScreenController.h"
 #include "game/ui/GameOverScreenController.h"
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "game/ui/LoadingRotate.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/UiKit.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/LoadingRotate.h"
+#include "game/widgets/UiKit.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/core/SoundManager.h"
 #include "game/ui/Clipboard.h"
 #include "game/ui/SoundToggles.h"
-#include "game/ui/WireButton.h"
+#include "game/widgets/WireButton.h"
 
 namespace game {
 namespace {

@@ -118,6 +118,27 @@ TEST_F(KeyValueStoreTest, AbsentKeysAndKeysOfTheOtherKindReadAsDefaults) {
     EXPECT_EQ(store->GetInt("UserGiveRating", 7), 7);
 }
 
+TEST_F(KeyValueStoreTest, UnreadableRecordsAreKeptAsideOnceEachAndSurviveOverwriting) {
+    {
+        auto store = OpenStore();
+        store->SetString("GameData", "{broken");
+        EXPECT_EQ(store->SetAside("GameData"), "GameData.unreadable");
+        EXPECT_EQ(store->SetAside("GameData"), "GameData.unreadable");  // same text, no second copy
+        store->SetString("GameData", "{}");
+        store->SetString("GameData", "{broken again");
+        EXPECT_EQ(store->SetAside("GameData"), "GameData.unreadable-2");
+        store->SetString("GameData", "{}");
+        store->SetInt("Music", 1);
+        EXPECT_EQ(store->SetAside("Music"), "");
+        EXPECT_EQ(store->SetAside("Absent"), "");
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetString("GameData"), "{}");
+    EXPECT_EQ(store->GetString("GameData.unreadable"), "{broken");
+    EXPECT_EQ(store->GetString("GameData.unreadable-2"), "{broken again");
+    EXPECT_FALSE(store->HasKey("Music.unreadable"));
+}
+
 TEST_F(KeyValueStoreTest, DeleteAllReachesTheDisk) {
     {
         auto store = OpenStore();

@@ -148,6 +148,60 @@ TEST_F(Follow, AWindowWiderOrTallerThanTheBoundariesShowsNothingPastThem) {
     Screen::SetSize(540, 960);
 }
 
+TEST_F(Follow, CoveredBandsFrameTheTargetBetweenThemAndKeepThemOffTheBoundaries) {
+    // 960 rows: 160 covered at the top, 80 at the bottom; the uncovered area is 720 rows, 0.75
+    // of the view, and its middle lies 40 rows (0.75 units at size 8) below the output's middle.
+    follow->viewInsets = {160.0f, 80.0f};
+    Transform* target = Target({0, 0, 0});
+    follow->AddCameraTarget(target);
+    const float ppu = 960.0f / (2.0f * kHalfH);
+    const float shift = 40.0f / ppu;
+    const float halfVisible = 0.75f * kHalfH;
+    runner.Frames(1);
+    EXPECT_NEAR(CameraXZ().y, shift, 1e-3f);  // the target sits in the middle of what shows
+
+    NumericBoundaries& b = follow->numericBoundaries();
+    b = {true, 100.0f, true, -20.0f, true, -30.0f, true, 30.0f};
+    struct Case {
+        float targetZ;
+        float visibleTop, visibleBottom;  // world z of the uncovered area's edges
+    };
+    for (const Case& c : {Case{500.0f, 100.0f, 100.0f - 2.0f * halfVisible},
+                          Case{-500.0f, -20.0f + 2.0f * halfVisible, -20.0f}}) {
+        SCOPED_TRACE(c.targetZ);
+        target->SetPosition({0, 0, c.targetZ});
+        runner.Frames(1);
+        const float middle = CameraXZ().y - shift;
+        EXPECT_NEAR(middle + halfVisible, c.visibleTop, 1e-3f);
+        EXPECT_NEAR(middle - halfVisible, c.visibleBottom, 1e-3f);
+    }
+    // A depth shallower than the uncovered area: the view shrinks until that area fits.
+    b.topBoundary = -10.0f;
+    runner.Frames(1);
+    EXPECT_NEAR(camera->orthographicSize * 0.75f, 5.0f, 1e-3f);
+}
+
+TEST_F(Follow, MinimumWidthDeepensTheViewOfNarrowWindowsOnly) {
+    follow->minViewWidth = 20.0f;
+    follow->AddCameraTarget(Target({0, 0, 0}));
+    struct Window {
+        int width, height;
+        float size;
+    };
+    for (const Window& w : {Window{540, 960, 10.0f * 960.0f / 540.0f}, Window{1080, 2400, 10.0f * 2400.0f / 1080.0f},
+                            Window{1920, 1080, 8.0f}}) {
+        SCOPED_TRACE(::testing::Message() << w.width << " x " << w.height);
+        Screen::SetSize(w.width, w.height);
+        runner.Frames(1);
+        EXPECT_NEAR(camera->orthographicSize, w.size, 1e-3f);
+    }
+    // Boundaries narrower than the minimum still win.
+    Screen::SetSize(540, 960);
+    follow->numericBoundaries() = {false, 0.0f, false, 0.0f, true, -6.0f, true, 6.0f};
+    runner.Frames(1);
+    EXPECT_NEAR(camera->orthographicSize * 540.0f / 960.0f, 6.0f, 1e-3f);
+}
+
 TEST_F(Follow, ZoomZoneZoomsInAndBackWithCallback) {
     Transform* hero = Target({0, 0, -50});
     follow->AddCameraTarget(hero);

@@ -29,7 +29,8 @@ TEST_F(SoundManagerTest, TheTableHasEveryIdTheGamePlays) {
           "MissionFailed", "GunUpgrade",  "PlayerUpgrade", "GunEquip",    "DailyRewardCollect",
           "Pistol",        "SMG",         "Shotgun",       "Sniper",      "Bow",
           "Laser",         "EnemyAttack", "WallHit",       "CoinCollect", "HealthCollect",
-          "Mine_Set",      "MineBlast",   "PlayerDie",     "EnemyBlast1", "EnemyBlast2"}) {
+          "Mine_Set",      "MineBlast",   "PlayerDie",     "EnemyBlast1", "EnemyBlast2",
+          "PlayerHit",     "EnemySpot",   "Refused"}) {
         const SoundManager::SoundInfo* info = sounds->GetSoundInfo(id);
         ASSERT_NE(info, nullptr) << id;
         EXPECT_TRUE(info->audioClip) << id;

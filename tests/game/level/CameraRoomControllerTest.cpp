@@ -1,7 +1,10 @@
-// The camera room of a level: wherever the hero stands, the view shows the level and its
-// outer wall, never empty space past the wall, for single and mixed sizes and for the shapes
-// of window a phone or a desktop gives.
+// The camera room of a level: wherever the hero stands, the part of the view the overlay leaves
+// uncovered shows the level and its outer wall, never empty space past the wall, for single and
+// mixed sizes and for the shapes of window a phone or a desktop gives; and a portrait phone
+// sees most of a map's width.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
@@ -35,6 +38,7 @@ class CameraRoomControllerTest : public ::testing::Test {
         camera->orthographicSize = 20.0f;  // the game's camera
         follow = cameraObject->AddComponent<engine::CameraFollow>();
         follow->followSmoothness = 0.0f;
+        follow->minViewWidth = CameraRoomController::kViewWidth;
         room = cameraObject->AddComponent<CameraRoomController>();
         room->cameraFollow = follow;
         engine::GameObject* top = engine::GameObject::Create("TopBoundary");
@@ -44,6 +48,25 @@ class CameraRoomControllerTest : public ::testing::Test {
         follow->AddCameraTarget(hero);
     }
     ~CameraRoomControllerTest() override { engine::Screen::SetSize(540, 960); }
+
+    // The overlay's bands on a window: its top row and a banner, 160 and 150 units of the
+    // 1080 x 1920 reference canvas, which scales by its shorter fit.
+    struct Bands {
+        float top, bottom;
+    };
+    static Bands Overlay(int width, int height) {
+        const float scale = std::min(width / 1080.0f, height / 1920.0f);
+        return {160.0f * scale, 150.0f * scale};
+    }
+    // World z of the uncovered area's edges.
+    float Visible_Top(int height, const Bands& bands) const {
+        const float ppu = height / (2.0f * camera->orthographicSize);
+        return camera->transform()->position().z + camera->orthographicSize - bands.top / ppu;
+    }
+    float Visible_Bottom(int height, const Bands& bands) const {
+        const float ppu = height / (2.0f * camera->orthographicSize);
+        return camera->transform()->position().z - camera->orthographicSize + bands.bottom / ppu;
+    }
 
     engine::Scene scene;
     engine::HeadlessRunner runner{scene};
@@ -101,6 +124,8 @@ TEST_F(CameraRoomControllerTest, ViewStaysInsideTheLevelOnEveryWindowShape) {
         const LevelEdges edges = Edges(level.column, level.row);
         for (const Window& window : windows) {
             engine::Screen::SetSize(window.width, window.height);
+            const Bands bands = Overlay(window.width, window.height);
+            room->Set_Covered_Bands(bands.top, bands.bottom);
             // The hero in each corner, along each wall, inside and past the level's edges.
             for (const float x :
                  {edges.left - 40.0f, edges.left + 5.0f, -40.0f, edges.right - 5.0f, edges.right + 40.0f})
@@ -111,16 +136,50 @@ TEST_F(CameraRoomControllerTest, ViewStaysInsideTheLevelOnEveryWindowShape) {
                                  << window.height << ", hero at " << x << ", " << z);
                     hero->SetPosition({x, 0, z});
                     runner.Frames(1);
-                    const float halfH = camera->orthographicSize;
-                    const float halfW =
-                        halfH * static_cast<float>(window.width) / static_cast<float>(window.height);
+                    const float halfW = camera->orthographicSize * static_cast<float>(window.width) /
+                                        static_cast<float>(window.height);
                     const engine::Vector3 eye = camera->transform()->position();
                     EXPECT_GE(eye.x - halfW, edges.left - 1e-3f);
                     EXPECT_LE(eye.x + halfW, edges.right + 1e-3f);
-                    EXPECT_GE(eye.z - halfH, edges.bottom - 1e-3f);
-                    EXPECT_LE(eye.z + halfH, edges.top + 1e-3f);
+                    EXPECT_GE(Visible_Bottom(window.height, bands), edges.bottom - 1e-3f);
+                    EXPECT_LE(Visible_Top(window.height, bands), edges.top + 1e-3f);
                 }
         }
+    }
+}
+
+TEST_F(CameraRoomControllerTest, PortraitPhonesSeeEightOfTwelveColumnsClearOfTheOverlay) {
+    room->Set_Room_Size(12, 28);
+    room->Set_Boundary();
+    struct Window {
+        int width, height;
+    };
+    // 9:16 at three sizes, 20:9, 19.5:9 and a 3:4 tablet.
+    for (const Window& window :
+         {Window{540, 960}, Window{720, 1280}, Window{1080, 1920}, Window{1080, 2400}, Window{1170, 2532},
+          Window{768, 1024}}) {
+        SCOPED_TRACE(::testing::Message() << window.width << " x " << window.height);
+        engine::Screen::SetSize(window.width, window.height);
+        const Bands bands = Overlay(window.width, window.height);
+        room->Set_Covered_Bands(bands.top, bands.bottom);
+        // Whole columns in view, wherever the hero walks across the map.
+        int fewest = 12;
+        for (float x = -95.0f; x <= -25.0f; x += 0.5f) {
+            hero->SetPosition({x, 0, 0});
+            runner.Frames(1);
+            const float halfW = camera->orthographicSize * static_cast<float>(window.width) /
+                                static_cast<float>(window.height);
+            const float eye = camera->transform()->position().x;
+            int whole = 0;
+            for (int column = 1; column <= 12; ++column) {
+                const float left = 5.0f * static_cast<float>(column) - 95.0f;
+                if (left >= eye - halfW - 1e-3f && left + 5.0f <= eye + halfW + 1e-3f) ++whole;
+            }
+            fewest = std::min(fewest, whole);
+        }
+        EXPECT_GE(fewest, 8);
+        // And a good depth of the maze between the top row and the banner: ten rows or more.
+        EXPECT_GE(Visible_Top(window.height, bands) - Visible_Bottom(window.height, bands), 50.0f);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -103,66 +103,133 @@ TEST_F(LevelWiseDataTest, LevelsAboveTheTableGetRandomRowsScaledByTheMapsJoined)
     EXPECT_EQ(typeCounts, (std::set<std::size_t>{3, 4, 5}));
 }
 
-// Every shipped row is read by a single map somewhere in its range, so none may ask for more
-// enemies or kits than the smallest shipped map offers.
-TEST_F(LevelWiseDataTest, ShippedTableCoversEveryLevelWithinTheSmallestMap) {
-    loader->level_Wise_Data = LevelWiseTable::Load();
-    ASSERT_FALSE(loader->level_Wise_Data.empty());
-    std::size_t fewestEnemyPoints = std::numeric_limits<std::size_t>::max();
-    std::size_t fewestHealthPoints = std::numeric_limits<std::size_t>::max();
-    const int maps = MapDecider::Total_Map_Count() / 2;
-    ASSERT_GT(maps, 0);
-    for (int map = 1; map <= maps; ++map)
-        for (const auto orientation :
-             {LevelDataManager::LevelOrientation::Default, LevelDataManager::LevelOrientation::Reverse}) {
-            const auto level = LevelDataManager::Get_Level(map, orientation);
-            ASSERT_TRUE(level) << map;
-            fewestEnemyPoints = std::min(fewestEnemyPoints, level->enemyPoints.size());
-            fewestHealthPoints = std::min(fewestHealthPoints, level->healthChestPoint.size());
+// What one level number plays with the shipped maps: the row it reads, whether it joins two
+// maps, and the points those maps offer.
+struct ShippedLevel {
+    Props row;
+    bool mixed = false;
+    std::size_t enemyPoints = 0;
+    std::size_t healthPoints = 0;
+};
+
+std::vector<ShippedLevel> Shipped_Levels(LevelLoader& loader) {
+    std::vector<ShippedLevel> levels;
+    const int total = MapDecider::Total_Map_Count();
+    for (int level = 1; level <= 400; ++level) {
+        const MapChoice choice = MapDecider::Choose_Map(level, total);
+        ShippedLevel shipped;
+        shipped.mixed = choice.type == LevelLoader::LevelType::Mix;
+        std::vector<std::pair<int, LevelDataManager::LevelOrientation>> maps;
+        if (shipped.mixed)
+            for (const auto& map : choice.levels)
+                maps.emplace_back(map.levelNumber, map.levelOrientation);
+        else
+            maps.emplace_back(choice.singleMapNumber, choice.singleOrientation);
+        for (const auto& [number, orientation] : maps) {
+            const auto data = LevelDataManager::Get_Level(number, orientation);
+            if (!data) return {};
+            shipped.enemyPoints += data->enemyPoints.size();
+            shipped.healthPoints += data->healthChestPoint.size();
         }
-    std::set<int> covered;
-    int previousCount = 0;
-    for (const Props& row : loader->level_Wise_Data) {
-        SCOPED_TRACE(row.Level);
-        const auto range = LevelLoader::Read_Level_Range(row.Level);
-        ASSERT_TRUE(range);
-        for (int level = range->first; level <= range->second; ++level)
-            EXPECT_TRUE(covered.insert(level).second);
-        EXPECT_GE(row.enemyCount, previousCount);
-        previousCount = row.enemyCount;
-        EXPECT_GT(row.enemyCount, 0);
-        EXPECT_LE(static_cast<std::size_t>(row.enemyCount), fewestEnemyPoints);
-        EXPECT_GT(row.healthKit, 0);
-        EXPECT_LE(static_cast<std::size_t>(row.healthKit), fewestHealthPoints);
-        EXPECT_FALSE(row.enemies.empty());
+        const auto row = loader.Get_Enemy_Data_For_Level(level);
+        if (!row) return {};
+        shipped.row = *row;
+        levels.push_back(std::move(shipped));
     }
-    EXPECT_EQ(covered.size(), 400u);
-    EXPECT_EQ(*covered.begin(), 1);
-    EXPECT_EQ(*covered.rbegin(), 400);
-    EXPECT_LE(loader->Get_Enemy_Data_For_Level(1)->enemyCount, 3);
+    return levels;
 }
 
-// An enemy can only carry a gun the player owns, so every type the table uses must list one
-// of the guns a new player starts with.
-TEST_F(LevelWiseDataTest, EveryTypeUsedSharesAGunWithTheStartingGuns) {
+int Strongest(const Props& row) {
+    int strongest = 0;
+    for (const std::string& type : row.enemies)
+        strongest = std::max(strongest, std::stoi(type.substr(5)));
+    return strongest;
+}
+
+// The shipped table against the shipped maps, level by level: every level is covered once and
+// fits the map it plays, the first levels are small, the rise has no step, a mixed level is as
+// crowded as the single level before it, and every enemy type is met before the random levels.
+TEST_F(LevelWiseDataTest, ShippedTableRisesWithoutAStepAndFitsEveryLevelsMap) {
+    loader->level_Wise_Data = LevelWiseTable::Load();
+    ASSERT_FALSE(loader->level_Wise_Data.empty());
+    std::set<int> covered;
+    for (const Props& row : loader->level_Wise_Data) {
+        const auto range = LevelLoader::Read_Level_Range(row.Level);
+        ASSERT_TRUE(range) << row.Level;
+        for (int level = range->first; level <= range->second; ++level)
+            EXPECT_TRUE(covered.insert(level).second) << level;
+    }
+    EXPECT_EQ(covered, [] {
+        std::set<int> all;
+        for (int level = 1; level <= 400; ++level)
+            all.insert(level);
+        return all;
+    }());
+
+    const std::vector<ShippedLevel> levels = Shipped_Levels(*loader);
+    ASSERT_EQ(levels.size(), 400u);
+    const ShippedLevel* lastSingle = nullptr;
+    std::set<int> met;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        const ShippedLevel& shipped = levels[i];
+        const Props& row = shipped.row;
+        SCOPED_TRACE(level);
+        EXPECT_GT(row.enemyCount, 0);
+        EXPECT_LE(static_cast<std::size_t>(row.enemyCount), shipped.enemyPoints);
+        EXPECT_GT(row.healthKit, 0);
+        EXPECT_LE(static_cast<std::size_t>(row.healthKit), shipped.healthPoints);
+        ASSERT_FALSE(row.enemies.empty());
+        for (const std::string& type : row.enemies)
+            met.insert(std::stoi(type.substr(5)));
+        if (level <= 10) {
+            EXPECT_LE(row.enemyCount, 2);
+        }
+        if (shipped.mixed) {
+            ASSERT_TRUE(lastSingle);
+            // Twice the floor: not half as many enemies for the room they have.
+            EXPECT_GE(row.enemyCount * 2, lastSingle->row.enemyCount * 3);
+            continue;
+        }
+        if (lastSingle) {
+            EXPECT_GE(row.enemyCount, lastSingle->row.enemyCount);
+            EXPECT_LE(row.enemyCount, lastSingle->row.enemyCount + 1);
+            EXPECT_GE(Strongest(row), Strongest(lastSingle->row));
+            EXPECT_LE(Strongest(row), Strongest(lastSingle->row) + 1);
+        }
+        lastSingle = &shipped;
+    }
+    EXPECT_EQ(met.size(), 10u);
+    EXPECT_EQ(*met.rbegin(), 10);
+}
+
+// Enemies carry only guns the player owns (a type with none borrows the player's first): each
+// type joins the table no sooner than a gun of its own can be unlocked.
+TEST_F(LevelWiseDataTest, EveryTypeJoinsOnceAGunOfItsOwnCanBeUnlocked) {
     const std::filesystem::path records =
         std::filesystem::path(ZANDREL_TEST_ASSETS) / "ScriptableObjects/Enemy";
     if (!std::filesystem::exists(records)) GTEST_SKIP() << "no enemy records shipped yet";
-    std::set<std::string> startingGuns;
-    for (const GunProperties& gun : GameContent::Load().gunData)
-        if (!gun.is_Lock) startingGuns.insert(gun.gunName);
-    ASSERT_FALSE(startingGuns.empty());
-    std::set<std::string> used;
-    for (const Props& row : LevelWiseTable::Load())
-        used.insert(row.enemies.begin(), row.enemies.end());
-    for (const std::string& type : used) {
+    std::map<std::string, int> unlockLevel;
+    for (const GunInventoryItem& gun : GameContent::Load().allGunData)
+        unlockLevel[gun.itemName] = gun.unlockLevel;
+    loader->level_Wise_Data = LevelWiseTable::Load();
+    std::map<std::string, int> firstMet;
+    for (int level = 400; level >= 1; --level) {
+        const auto row = loader->Get_Enemy_Data_For_Level(level);
+        ASSERT_TRUE(row);
+        for (const std::string& type : row->enemies)
+            firstMet[type] = level;
+    }
+    for (const auto& [type, level] : firstMet) {
         SCOPED_TRACE(type);
         std::ifstream file(records / (type + ".json"));
         ASSERT_TRUE(file) << "no record";
-        const auto record = nlohmann::json::parse(file);
-        const auto guns = record.value("guns", std::vector<std::string>{});
+        const auto guns = nlohmann::json::parse(file).value("guns", std::vector<std::string>{});
         EXPECT_TRUE(std::any_of(guns.begin(), guns.end(),
-                                [&](const std::string& gun) { return startingGuns.count(gun) > 0; }));
+                                [&](const std::string& gun) {
+                                    return unlockLevel.contains(gun) && unlockLevel.at(gun) <= level;
+                                }))
+            << "met at level " << level;
     }
 }
 

@@ -19,7 +19,7 @@ const std::set<std::string> kGameIds{
     "Pistol",        "SMG",         "Shotgun",       "Sniper",      "Bow",
     "Laser",         "EnemyAttack", "WallHit",       "CoinCollect", "HealthCollect",
     "Mine_Set",      "MineBlast",   "PlayerDie",     "EnemyBlast1", "EnemyBlast2",
-    "Footsteps"};
+    "Footsteps",     "PlayerHit",   "EnemySpot",     "Refused"};
 
 TEST(SoundTable, CoversEveryGameIdOnceWithFieldsInOrder) {
     const Json table = Json::parse(soundTableJson(soundTableRows(soundCatalogue())));

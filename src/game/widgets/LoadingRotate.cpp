@@ -1,4 +1,4 @@
-#include "game/ui/LoadingRotate.h"
+#include "game/widgets/LoadingRotate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

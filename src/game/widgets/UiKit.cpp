@@ -1,4 +1,4 @@
-#include "game/ui/UiKit.h"
+#include "game/widgets/UiKit.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Outline.h"

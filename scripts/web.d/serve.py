@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Serves the browser build and hands /vOve/ (the cross-promotion service) through to the local
+service on the same origin, so the page reaches it without cross-origin rules. Files go out
+gzip-compressed when the browser takes it (site.py writes the .gz beside each)."""
+import argparse
+import http.server
+import os
+import re
+import socket
+import subprocess
+import sys
+import urllib.error
+import urllib.request
+
+TYPES = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+    ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+    ".png": "image/png", ".json": "application/json",
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--bind", default="0.0.0.0")
+    parser.add_argument("--promoservice", help="the service's program, started on a free port")
+    parser.add_argument("--promo-arg", action="append", default=[], help="a switch for the service")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
+
+    promo_address = None
+    promo = None
+    if args.promoservice:
+        promo = subprocess.Popen([args.promoservice, "--port", "0", *args.promo_arg],
+                                 stdout=subprocess.PIPE, text=True)
+        line = promo.stdout.readline()
+        match = re.search(r"(http://127\.0\.0\.1:\d+)", line)
+        if not match:
+            sys.exit("serve: the cross-promotion service did not start: " + line.strip())
+        promo_address = match.group(1)
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, fmt, *values):
+            if os.environ.get("ZANDREL_SERVE_LOG"):
+                super().log_message(fmt, *values)
+
+        def do_GET(self):
+            if self.path.startswith("/vOve/"):
+                return self.forward(None)
+            self.send_file()
+
+        def do_HEAD(self):
+            self.send_file(head=True)
+
+        def do_POST(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            body = self.rfile.read(length)
+            if self.path.startswith("/vOve/"):
+                return self.forward(body)
+            self.answer(405, "text/plain", b"no such thing to post to")
+
+        def answer(self, status, kind, body, extra=()):
+            self.send_response(status)
+            self.send_header("Content-Type", kind)
+            self.send_header("Content-Length", str(len(body)))
+            # The service worker keeps the offline copy; the browser asks here each time.
+            self.send_header("Cache-Control", "no-cache")
+            for name, value in extra:
+                self.send_header(name, value)
+            self.end_headers()
+            return body
+
+        def send_file(self, head=False):
+            path = self.path.split("?", 1)[0].split("#", 1)[0]
+            if path == "/":
+                path = "/index.html"
+            file = os.path.normpath(os.path.join(root, path.lstrip("/")))
+            if not file.startswith(root + os.sep) or not os.path.isfile(file):
+                body = self.answer(404, "text/plain", b"not found")
+                if not head:
+                    self.wfile.write(body)
+                return
+            kind = TYPES.get(os.path.splitext(file)[1], "application/octet-stream")
+            extra = []
+            if "gzip" in (self.headers.get("Accept-Encoding") or "") and os.path.isfile(file + ".gz"):
+                file += ".gz"
+                extra.append(("Content-Encoding", "gzip"))
+            extra.append(("Vary", "Accept-Encoding"))
+            # The offline worker fetches every file once more on install; a tag lets that be a
+            # short "not modified" instead of a second download.
+            stat = os.stat(file)
+            tag = '"%x-%x"' % (stat.st_size, int(stat.st_mtime_ns))
+            extra.append(("ETag", tag))
+            if self.headers.get("If-None-Match") == tag:
+                self.send_response(304)
+                self.send_header("ETag", tag)
+                self.send_header("Cache-Control", "no-cache")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            with open(file, "rb") as f:
+                body = f.read()
+            self.answer(200, kind, body, extra)
+            if not head:
+                self.wfile.write(body)
+
+        def forward(self, body):
+            if not promo_address:
+                self.wfile.write(self.answer(503, "text/plain", b"no cross-promotion service here"))
+                return
+            request = urllib.request.Request(promo_address + self.path, data=body, method=self.command)
+            if body is not None:
+                request.add_header("Content-Type", self.headers.get("Content-Type", "application/octet-stream"))
+            try:
+                with urllib.request.urlopen(request, timeout=30) as reply:
+                    status, kind, data = reply.status, reply.headers.get("Content-Type", ""), reply.read()
+            except urllib.error.HTTPError as error:
+                status, kind, data = error.code, error.headers.get("Content-Type", ""), error.read()
+            except OSError as error:
+                self.wfile.write(self.answer(502, "text/plain", str(error).encode()))
+                return
+            # The list names its icons at the service's own address: the page's origin instead.
+            origin = "http://" + (self.headers.get("Host") or "127.0.0.1:%d" % args.port)
+            data = data.replace(promo_address.encode(), origin.encode())
+            self.wfile.write(self.answer(status, kind, data))
+
+    server = http.server.ThreadingHTTPServer((args.bind, args.port), Handler)
+    print("serving the game on http://127.0.0.1:%d/" % server.server_address[1], flush=True)
+    try:
+        lan = socket.gethostbyname(socket.gethostname())
+        if not lan.startswith("127.") and args.bind == "0.0.0.0":
+            print("on a phone on the same network: http://%s:%d/" % (lan, server.server_address[1]), flush=True)
+    except OSError:
+        pass
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        if promo:
+            promo.terminate()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The browser build on a phone's screen in headless Chromium: boots to the home screen (read
+from the event log the page prints to its console), plays level 1 by touch, then finds the
+progress kept after a reload and after a browser restart, and that a second visit starts
+offline. Screenshots go to the folder named by --shots."""
+import argparse
+import os
+import socket
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(__file__))
+from browser import PHONE, Browser  # noqa: E402
+
+# Positions on the 1080 x 1920 reference screen.
+START_GAME = (540, 1650)
+FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def shown(name):
+    return lambda e: e["event"] == "screen_shown" and e.get("screen") == name
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--promoservice")
+    args = parser.parse_args()
+    os.makedirs(args.shots, exist_ok=True)
+    port = free_port()
+    serve = [sys.executable, os.path.join(os.path.dirname(__file__), "serve.py"), "--root", args.site,
+             "--port", str(port), "--bind", "127.0.0.1"]
+    if args.promoservice:
+        serve += ["--promoservice", args.promoservice]
+    server = subprocess.Popen(serve, stdout=subprocess.PIPE, text=True)
+    server.stdout.readline()
+    url = "http://127.0.0.1:%d/?ads=none" % port
+    browser = Browser()
+    failures = []
+
+    def check(condition, what):
+        print(("ok   " if condition else "FAIL ") + what, flush=True)
+        if not condition:
+            failures.append(what)
+
+    try:
+        opened = time.monotonic()
+        browser.open(url)
+        browser.wait_for(shown("Launch"), 20, "the launch screen")
+        print("launch screen %.2f s after opening the page" % (time.monotonic() - opened), flush=True)
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "1-launch.png"))
+        browser.wait_for(shown("Home"), 30, "the home screen")
+        size = browser.evaluate("[innerWidth, innerHeight, devicePixelRatio, canvas.width, canvas.height]")
+        check(size[3] == round(size[0] * size[2]) and size[4] == round(size[1] * size[2]),
+              "the canvas fills the phone's screen at its pixel ratio %s" % size)
+        browser.pump(1.5)
+        browser.screenshot(os.path.join(args.shots, "2-home.png"))
+
+        audio = "(function(){var c=Module.SDL2&&Module.SDL2.audioContext;return c?c.state:'none';})()"
+        before_touch = browser.evaluate(audio)
+
+        # The back gesture on the home screen opens the exit popup (leaving goes through it);
+        # a second back closes it.
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
+        check(popup.get("popup") == "Exit", "history back on the home screen opens the %s popup" % popup.get("popup"))
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "2-exit.png"))
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on a second back", seen)
+        browser.pump(1.0)
+
+        # A landscape phone says to turn it back; portrait plays again.
+        browser.call("Emulation.setDeviceMetricsOverride", width=915, height=412, deviceScaleFactor=2.6, mobile=True,
+                     screenOrientation={"type": "landscapePrimary", "angle": 90})
+        browser.pump(0.5)
+        check(browser.evaluate("document.getElementById('turn').classList.contains('shown')"),
+              "a landscape phone shows the turn-back card")
+        browser.screenshot(os.path.join(args.shots, "2-landscape.png"))
+        browser.call("Emulation.setDeviceMetricsOverride", **PHONE)
+        browser.pump(0.5)
+
+        # Everything the first visit fetched, the offline worker's copy included.
+        print("first visit downloaded %.2f MB" % (browser.bytes_received / 1e6), flush=True)
+        check(browser.bytes_received <= 16e6, "the first download stays within 16 MB")
+
+        browser.tap(*START_GAME)
+        after_touch = browser.evaluate(audio)
+        print("sound output before the first touch: %s, after it: %s" % (before_touch, after_touch), flush=True)
+        check(after_touch == "running", "sound runs after the first touch")
+        start = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after START GAME")
+        check(start.get("level") == 1, "level 1 starts by a tap (%s)" % start.get("level"))
+        browser.pump(2.0)
+        browser.screenshot(os.path.join(args.shots, "3-level.png"))
+        # The back gesture is the back key: during play it opens the pause popup, and again closes it.
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
+        check(popup.get("popup") == "Pause", "history back opens the %s popup during play" % popup.get("popup"))
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "4-back.png"))
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
+        browser.pump(0.5)
+
+        end = time.monotonic() + 150
+        fought = None
+        step = 0
+        while time.monotonic() < end and not fought:
+            x, y = FLOOR_MOVES[step % len(FLOOR_MOVES)]
+            if step % 2:
+                browser.tap(x, y, hold=1.5)
+            else:
+                browser.drag(540, 960, x, y, 1.2)
+            step += 1
+            browser.pump(1.0)
+            fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
+        browser.screenshot(os.path.join(args.shots, "5-fight.png"))
+        check(fought is not None, "a kill or death by touch (%s)" % fought)
+
+        # Hidden is the background: the game saves, stands still and its sound output sleeps.
+        seen = len(browser.events)
+        browser.evaluate("Object.defineProperty(document,'hidden',{value:true,configurable:true});"
+                         "document.dispatchEvent(new Event('visibilitychange'))")
+        browser.pump(1.0)
+        hidden_audio = browser.evaluate(audio)
+        check(any(e["event"] == "store_write" for e in browser.events[seen:]), "going hidden saves the game")
+        check(hidden_audio == "suspended", "the sound sleeps while hidden (%s)" % hidden_audio)
+        still = len(browser.events)
+        browser.pump(1.0)
+        check(len(browser.events) == still, "the game stands still while hidden")
+        browser.evaluate("Object.defineProperty(document,'hidden',{value:false,configurable:true});"
+                         "document.dispatchEvent(new Event('visibilitychange'))")
+        browser.pump(1.0)
+        check(browser.evaluate(audio) == "running", "the sound comes back when the page shows again")
+
+        kept = browser.evaluate("new Promise(function(ok){var r=indexedDB.open('/save');"
+                                "r.onsuccess=function(){ok(r.result.objectStoreNames.length)};"
+                                "r.onerror=function(){ok(-1)}})")
+        check(kept and kept > 0, "the saved game is in IndexedDB")
+
+        browser.reload()
+        browser.wait_for(shown("Home"), 40, "the home screen after a reload")
+        browser.pump(1.0)
+        # A fresh save writes the day's first visit on the home screen; a kept one has it already.
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the reload found the saved game (no first visit written again)")
+        browser.screenshot(os.path.join(args.shots, "6-reloaded.png"))
+        browser.tap(*START_GAME)
+        again = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after the reload")
+        check(again.get("level") == 1, "the reloaded game plays its level (%s)" % again.get("level"))
+
+        browser.restart()
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen after a browser restart")
+        browser.pump(1.0)
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the browser restart found the saved game")
+
+        # A second visit without a network: the service worker's copy starts the game.
+        browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen offline")
+        browser.screenshot(os.path.join(args.shots, "7-offline.png"))
+        check(True, "a second visit starts offline")
+    except AssertionError as error:
+        failures.append(str(error).splitlines()[0])
+        print("FAIL " + str(error), flush=True)
+        try:
+            browser.screenshot(os.path.join(args.shots, "failed.png"))
+        except Exception:
+            pass
+    finally:
+        browser.discard()
+        server.terminate()
+        server.wait()
+    if failures:
+        print("test-web: %d failed: %s" % (len(failures), "; ".join(failures)))
+        return 1
+    print("test-web: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

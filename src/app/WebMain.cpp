@@ -1,0 +1,246 @@
+// The browser's zandrel: the same game as the desktop's, run one frame per animation frame of
+// the page (the browser calls us; nothing may block). The saved game waits for IndexedDB to
+// hand back the folder it lives in, so the first frames only wait for that.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Arena.h"
+#include "CommandLine.h"
+#include "LocalServices.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlEventSource.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/browser/BrowserPage.h"
+#include "engine/platform/browser/BrowserStorage.h"
+#include "engine/platform/notifications/DesktopNotificationService.h"
+#include "engine/platform/web/DownloadCache.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareWindowDevice.h"
+#include "engine/ui/UiAnimationBindings.h"
+#include "game/GameScene.h"
+#include "game/core/EventLog.h"
+#include "game/core/GameClock.h"
+#include "game/core/GameStore.h"
+#include "game/ui/Clipboard.h"
+
+namespace {
+
+constexpr const char* kSaveFolder = "/save";
+constexpr const char* kAssetsFolder = "/assets";
+// A frame after the page was hidden (or the tab throttled) must not jump the game ahead.
+constexpr double kLongestFrameSeconds = 0.1;
+
+// Everything the running game holds, alive from the first ready frame until the game quits.
+struct Game {
+    app::Options options;
+    std::unique_ptr<engine::KeyValueStore> store;
+    std::unique_ptr<engine::DesktopNotificationService> notifications;
+    std::unique_ptr<engine::Scene> scene;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<engine::RenderDevice> device;
+    std::shared_ptr<engine::SdlEventSource> events;
+    double lastFrameMs = 0.0;
+    int width = 0;
+    int height = 0;
+    bool background = false;
+    int pendingBackRelease = 0;
+};
+
+Game* running = nullptr;
+bool finished = false;
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
+// The history back is the phone's back key: pressed now, released a frame later so the game
+// sees it held for a frame like any key.
+void FeedBackPresses(Game& game) {
+    if (game.pendingBackRelease > 0 && --game.pendingBackRelease == 0) PushKey(SDLK_AC_BACK, false);
+    if (game.pendingBackRelease == 0 && engine::BrowserPage::TakeBackPress()) {
+        PushKey(SDLK_AC_BACK, true);
+        game.pendingBackRelease = 1;
+    }
+}
+
+// The canvas follows the page's layout; SDL sizes its backing store by the pixel ratio, so the
+// picture stays sharp on any phone.
+void FollowLayout(Game& game) {
+    int width = 0;
+    int height = 0;
+    engine::BrowserPage::CanvasSize(width, height);
+    if (width <= 0 || height <= 0 || (width == game.width && height == game.height)) return;
+    game.width = width;
+    game.height = height;
+    SDL_SetWindowSize(game.window, width, height);
+}
+
+void FollowNetwork() {
+    engine::Application::SetInternetReachability(engine::BrowserPage::IsOnline()
+                                                     ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                     : engine::NetworkReachability::NotReachable);
+}
+
+std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
+    if (auto accelerated = engine::SdlRenderDevice::ForWindow(
+            window, engine::SdlRenderDevice::Kind::Accelerated, true, /*softwareFallback=*/false)) {
+        engine::Log::Info("drawing with the ", accelerated->rendererName(), " renderer");
+        return accelerated;
+    }
+    engine::Log::Info("no WebGL: drawing in software onto the canvas");
+    return engine::SoftwareWindowDevice::ForWindow(window);
+}
+
+// The page going hidden is the phone's app going to the background: the game saves, the
+// music stops and the save reaches IndexedDB before the browser may end the page.
+void SetBackground(Game& game, bool background) {
+    if (background == game.background) return;
+    game.background = background;
+    game.scene->SendApplicationPause(background);
+    SDL_PauseAudio(background ? 1 : 0);
+    if (background) {
+        game.store->Save();
+        engine::BrowserStorage::SyncNow();
+    } else {
+        game.lastFrameMs = emscripten_get_now();
+    }
+}
+
+bool Start(Game& game) {
+    const app::ParseResult parsed = app::ParseCommandLine(engine::BrowserPage::QueryArguments());
+    if (!parsed.error.empty()) std::fprintf(stderr, "zandrel: %s (the address's options are ignored)\n", parsed.error.c_str());
+    if (parsed.error.empty()) game.options = parsed.options;
+    const app::Options& options = game.options;
+
+    engine::Resources::SetRoot(kAssetsFolder);
+    engine::UiAnimationBindings::RegisterPresentationBindings();
+    game::Clipboard::SetWriter([](const std::string& text) { return engine::BrowserPage::CopyText(text); });
+    engine::Application::SetUrlOpener([](const std::string& url) { return engine::BrowserPage::OpenUrl(url); });
+    game.store = engine::KeyValueStore::Open(kSaveFolder);
+    engine::DownloadCache::SetDataDirectory(kSaveFolder);
+    game::GameStore::Attach(game.store.get());
+    FollowNetwork();
+    if (options.offline)
+        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    game.notifications = std::make_unique<engine::DesktopNotificationService>(
+        *game.store, [] { return game::GameClock::Now(); });
+    // The reminders are kept as on the desktop; a browser that refuses the site's
+    // notifications is the player who blocked them.
+    game.notifications->SetBlocked(options.blockNotifications || engine::BrowserPage::NotificationsRefused());
+    engine::NotificationService::Install(game.notifications.get());
+    // The event log goes to the console, one JSON line per event, as --events - does.
+    game::EventLog::Open(options.eventsFile.value_or("-"));
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "zandrel: cannot start SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    engine::BrowserPage::CanvasSize(game.width, game.height);
+    game.window = SDL_CreateWindow("Zandrel", 0, 0, game.width, game.height, SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!game.window) {
+        std::fprintf(stderr, "zandrel: no canvas to draw on: %s\n", SDL_GetError());
+        return false;
+    }
+    game.device = OpenDevice(game.window);
+    if (!game.device) return false;
+
+    game.scene = std::make_unique<engine::Scene>();
+    engine::Scene& scene = *game.scene;
+    app::InstallLocalAdNetworks(scene, options);
+    app::InstallLocalStore(scene, options, *game.store);
+    game.events = std::make_shared<engine::SdlEventSource>(game.window);
+    scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(game.events);
+    // An arena (?arena=L&enemies=N) is the fight alone, for measuring the frame rate.
+    if (options.arena)
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
+    else
+        game::GameScene::Build();
+    scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(game.device.get());
+    game.lastFrameMs = emscripten_get_now();
+    return true;
+}
+
+// The exit popup's YES: the quit handlers run and the save reaches IndexedDB before the page
+// is left.
+void Finish(Game& game) {
+    game.scene->SendApplicationQuit();
+    game.scene->GetOrAddSystem<engine::RenderSystem>().SetDevice(nullptr);
+    game.scene.reset();
+    engine::AudioSystem::Close();
+    engine::NotificationService::Install(nullptr);
+    game.store->Save();
+    engine::Resources::Unload();
+    game::GameStore::Attach(nullptr);
+    game::EventLog::Close();
+    game.device.reset();
+    SDL_DestroyWindow(game.window);
+    engine::BrowserStorage::SyncNow();
+    emscripten_cancel_main_loop();
+    engine::BrowserPage::Leave();
+}
+
+void Frame() {
+    if (finished) return;
+    if (!running) {
+        if (!engine::BrowserStorage::Ready()) return;
+        running = new Game();
+        if (!Start(*running)) {
+            finished = true;
+            emscripten_cancel_main_loop();
+            return;
+        }
+    }
+    Game& game = *running;
+    SetBackground(game, engine::BrowserPage::IsHidden());
+    // In the background the game stands still, as a phone app's does.
+    if (game.background) return;
+    FollowLayout(game);
+    FeedBackPresses(game);
+    if (game.scene->clock().frameCount % 30 == 0) FollowNetwork();
+    const double now = emscripten_get_now();
+    const double dt = std::min(kLongestFrameSeconds, (now - game.lastFrameMs) / 1000.0);
+    game.lastFrameMs = now;
+    game.scene->Tick(static_cast<float>(dt));
+    game.device->Present();
+    engine::BrowserStorage::SyncIfChanged();
+    if (engine::Application::IsQuitRequested() || game.events->quitRequested()) {
+        finished = true;
+        Finish(game);
+    }
+}
+
+}  // namespace
+
+// The page calls this when it goes hidden or shows again; hidden pages get no frames, so the
+// background cannot wait for the next one.
+extern "C" EMSCRIPTEN_KEEPALIVE void zandrel_page_visibility(int hidden) {
+    if (running && !finished && running->scene) SetBackground(*running, hidden != 0);
+}
+
+int main() {
+    engine::BrowserPage::Install();
+    engine::BrowserStorage::Mount(kSaveFolder);
+    // 0: at the browser's animation-frame pace; the loop never returns into main.
+    emscripten_set_main_loop(Frame, 0, 0);
+    return 0;
+}

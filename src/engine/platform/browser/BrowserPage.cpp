@@ -1,0 +1,148 @@
+#include "engine/platform/browser/BrowserPage.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <sstream>
+
+EM_JS(void, zandrel_page_install, (), {
+    var page = Module.zandrelPage = {back : 0, hidden : document.hidden};
+    // A history entry of our own stands between the game and the page before it: the back
+    // gesture pops it, the game hears its back key, and the entry goes back for the next one.
+    history.pushState({zandrel : true}, "");
+    page.onPop = function() {
+        page.back++;
+        history.pushState({zandrel : true}, "");
+    };
+    window.addEventListener('popstate', page.onPop);
+    document.addEventListener('visibilitychange', function() {
+        page.hidden = document.hidden;
+        if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(page.hidden ? 1 : 0);
+        // Music stops with the page: the sound output itself sleeps until the page shows again.
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio) page.hidden ? audio.suspend() : audio.resume();
+    });
+    window.addEventListener('pagehide', function() {
+        if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(1);
+    });
+});
+
+EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandrelLayout().width : 540; });
+EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
+EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
+EM_JS(int, zandrel_page_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, zandrel_page_notifications_refused, (), {
+    return typeof Notification !== 'undefined' && Notification.permission === 'denied' ? 1 : 0;
+});
+
+EM_JS(int, zandrel_page_take_back, (), {
+    var page = Module.zandrelPage;
+    if (!page || page.back == 0) return 0;
+    page.back--;
+    return 1;
+});
+
+EM_JS(char*, zandrel_page_query, (), {
+    var text = location.search.length > 1 ? location.search.substring(1) : "";
+    var bytes = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(bytes);
+    stringToUTF8(text, copy, bytes);
+    return copy;
+});
+
+EM_JS(int, zandrel_page_open, (const char* url), {
+    // With noopener the browser hands back null even when it opened the tab: nothing to read.
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+    return 1;
+});
+
+EM_JS(int, zandrel_page_copy, (const char* text), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(error) {
+        console.warn('zandrel: the clipboard refused the text: ' + error);
+    });
+    return 1;
+});
+
+EM_JS(void, zandrel_page_leave, (), {
+    var page = Module.zandrelPage;
+    if (page) window.removeEventListener('popstate', page.onPop);
+    if (Module.zandrelShowClosed) Module.zandrelShowClosed();
+    // Past our own entry and the page's: where the player came from, if anywhere.
+    if (history.length > 2) history.go(-2);
+});
+
+namespace engine {
+namespace {
+
+// "a=1&b" into --a 1 --b, undoing the address's escapes.
+std::string Unescape(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            plain += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size()) {
+            plain += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+}  // namespace
+
+void BrowserPage::Install() {
+    zandrel_page_install();
+}
+
+void BrowserPage::CanvasSize(int& width, int& height) {
+    width = zandrel_page_width();
+    height = zandrel_page_height();
+}
+
+bool BrowserPage::IsHidden() {
+    return zandrel_page_hidden() != 0;
+}
+
+bool BrowserPage::TakeBackPress() {
+    return zandrel_page_take_back() != 0;
+}
+
+bool BrowserPage::IsOnline() {
+    return zandrel_page_online() != 0;
+}
+
+bool BrowserPage::NotificationsRefused() {
+    return zandrel_page_notifications_refused() != 0;
+}
+
+std::vector<std::string> BrowserPage::QueryArguments() {
+    char* raw = zandrel_page_query();
+    std::istringstream query(raw);
+    std::free(raw);
+    std::vector<std::string> arguments;
+    std::string pair;
+    while (std::getline(query, pair, '&')) {
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        arguments.push_back("--" + Unescape(pair.substr(0, equals)));
+        if (equals != std::string::npos) arguments.push_back(Unescape(pair.substr(equals + 1)));
+    }
+    return arguments;
+}
+
+bool BrowserPage::OpenUrl(const std::string& url) {
+    return zandrel_page_open(url.c_str()) != 0;
+}
+
+bool BrowserPage::CopyText(const std::string& text) {
+    return zandrel_page_copy(text.c_str()) != 0;
+}
+
+void BrowserPage::Leave() {
+    zandrel_page_leave();
+}
+
+}  // namespace engine

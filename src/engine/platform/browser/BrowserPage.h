@@ -1,0 +1,33 @@
+#pragma once
+// The page the game runs in, as a phone app's surroundings: its size on screen, whether it is
+// showing, the history back (the phone's back gesture), the network, links and the clipboard.
+// The page's script (the shell) lays the canvas out; this side reads and answers it.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class BrowserPage {
+  public:
+    // Hooks the page's events; once, before the first frame.
+    static void Install();
+
+    // The canvas's size on screen in CSS pixels, as the page's layout wants it.
+    static void CanvasSize(int& width, int& height);
+    static bool IsHidden();
+    // True once per history back (or browser back button) since the last call.
+    static bool TakeBackPress();
+    static bool IsOnline();
+    // The player told this browser to refuse the site's notifications.
+    static bool NotificationsRefused();
+    // The page address's query as command-line words: "?offline&seed=3" is --offline --seed 3.
+    static std::vector<std::string> QueryArguments();
+
+    static bool OpenUrl(const std::string& url);
+    static bool CopyText(const std::string& text);
+
+    // The game has quit: leave the page the way the back gesture came, or say it has closed.
+    static void Leave();
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// The browser's WebClient: transfers go through the page's fetch (emscripten_fetch), which
+// calls back on the game's one thread between frames; outcomes are held until Pump() so the
+// game sees them at the same point of the frame as on the desktop. The checks on what is sent
+// and received are the desktop's: only web addresses, a size cap, HTTP errors kept apart.
+#include <emscripten/fetch.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/web/WebClient.h"
+
+namespace engine {
+namespace {
+
+struct Outcome {
+    std::uint64_t id = 0;
+    WebResult result = WebResult::ConnectionError;
+    long code = 0;
+    std::string body;
+    std::string error;
+};
+
+// Absolute http(s) addresses, or a path on the page's own origin (where the page's server
+// hands the cross-promotion service through).
+bool IsWebAddress(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ||
+           (url.size() > 1 && url[0] == '/' && url[1] != '/');
+}
+
+}  // namespace
+
+struct WebClient::Worker {
+    // One transfer under way: the fetch's userData points here until it ends.
+    struct Transfer {
+        Worker* worker = nullptr;
+        std::uint64_t id = 0;
+        std::string url;
+        std::string body;  // the POST body must outlive the fetch call
+    };
+
+    ~Worker() {
+        for (auto& [fetch, transfer] : running) {
+            emscripten_fetch_close(fetch);
+            delete transfer;
+        }
+    }
+
+    static void Done(emscripten_fetch_t* fetch) {
+        auto* transfer = static_cast<Transfer*>(fetch->userData);
+        Outcome outcome;
+        outcome.id = transfer->id;
+        outcome.code = fetch->status;
+        if (fetch->numBytes > WebClient::kMaxBodyBytes) {
+            outcome.error = "answer larger than " + std::to_string(WebClient::kMaxBodyBytes) + " bytes";
+        } else if (fetch->status == 0) {
+            outcome.error = "no answer from " + transfer->url;
+        } else {
+            std::string body(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+            if (fetch->status >= 400) {
+                outcome.result = WebResult::ProtocolError;
+                outcome.error = "HTTP " + std::to_string(fetch->status);
+            } else {
+                outcome.result = WebResult::Success;
+            }
+            outcome.body = std::move(body);
+        }
+        transfer->worker->Finish(fetch, std::move(outcome));
+    }
+
+    void Finish(emscripten_fetch_t* fetch, Outcome outcome) {
+        auto it = running.find(fetch);
+        if (it != running.end()) {
+            delete it->second;
+            running.erase(it);
+        }
+        emscripten_fetch_close(fetch);
+        finished.push_back(std::move(outcome));
+    }
+
+    void Start(const std::shared_ptr<WebRequest>& request, std::uint64_t id) {
+        auto* transfer = new Transfer{this, id, request->url(), request->postBody()};
+        emscripten_fetch_attr_t attr;
+        emscripten_fetch_attr_init(&attr);
+        std::strcpy(attr.requestMethod, request->isPost() ? "POST" : "GET");
+        attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+        attr.timeoutMSecs = static_cast<unsigned long>(std::max(1.0f, request->timeoutSeconds * 1000.0f));
+        attr.onsuccess = &Done;
+        attr.onerror = &Done;
+        attr.userData = transfer;
+        static const char* const kFormHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+        if (request->isPost()) {
+            attr.requestHeaders = kFormHeaders;
+            attr.requestData = transfer->body.data();
+            attr.requestDataSize = transfer->body.size();
+        }
+        if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, transfer->url.c_str())) {
+            // A fetch that fails at once has already called back and is closed.
+            if (finished.empty() || finished.back().id != id) running.emplace(fetch, transfer);
+        } else {
+            delete transfer;
+            finished.push_back({id, WebResult::ConnectionError, 0, {}, "the browser refused the request"});
+        }
+    }
+
+    std::map<emscripten_fetch_t*, Transfer*> running;
+    std::vector<Outcome> finished;
+    std::map<std::uint64_t, std::weak_ptr<WebRequest>> waiting;
+    std::uint64_t nextId = 1;
+};
+
+WebClient::WebClient() = default;
+WebClient::~WebClient() = default;
+
+void WebClient::Send(const std::shared_ptr<WebRequest>& request) {
+    if (!request || request->isDone()) return;
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        request->Complete(WebResult::ConnectionError, 0, {}, "no network");
+        return;
+    }
+    if (!IsWebAddress(request->url())) {
+        request->Complete(WebResult::ConnectionError, 0, {}, "malformed address: " + request->url());
+        return;
+    }
+    if (!worker_) worker_ = std::make_unique<Worker>();
+    const std::uint64_t id = worker_->nextId++;
+    worker_->waiting.emplace(id, request);
+    worker_->Start(request, id);
+}
+
+void WebClient::Pump() {
+    if (!worker_) return;
+    std::vector<Outcome> finished;
+    finished.swap(worker_->finished);
+    for (Outcome& outcome : finished) {
+        auto it = worker_->waiting.find(outcome.id);
+        if (it == worker_->waiting.end()) continue;
+        const std::shared_ptr<WebRequest> request = it->second.lock();
+        worker_->waiting.erase(it);
+        if (!request) continue;
+        if (outcome.result != WebResult::Success)
+            Log::Info("web request to ", request->url(), " failed: ", outcome.error);
+        request->Complete(outcome.result, outcome.code, std::move(outcome.body), std::move(outcome.error));
+    }
+}
+
+std::size_t WebClient::pendingCount() const {
+    return worker_ ? worker_->waiting.size() : 0;
+}
+
+void WebClient::Shutdown() {
+    if (!worker_) return;
+    auto waiting = std::move(worker_->waiting);
+    worker_.reset();
+    for (auto& [id, weak] : waiting)
+        if (const std::shared_ptr<WebRequest> request = weak.lock())
+            request->Complete(WebResult::ConnectionError, 0, {}, "aborted");
+}
+
+}  // namespace engine
