@@ -15,6 +15,7 @@ from browser import PHONE, Browser  # noqa: E402
 
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
+EXIT_YES = (730, 1075)
 FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
 
 
@@ -176,6 +177,36 @@ def main():
         browser.wait_for(shown("Home"), 40, "the home screen offline")
         browser.screenshot(os.path.join(args.shots, "7-offline.png"))
         check(True, "a second visit starts offline")
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+
+        # Storage that refuses the save: one clear message, and the game plays on.
+        origin = "http://127.0.0.1:%d" % port
+        browser.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
+        browser.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
+        browser.pump(2.0)
+        check(browser.evaluate("document.getElementById('storage').classList.contains('shown')"),
+              "refused storage shows its message")
+        browser.screenshot(os.path.join(args.shots, "8-storage-refused.png"))
+        browser.call("Storage.overrideQuotaForOrigin", origin=origin)
+
+        # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
+        # page is left.
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen before leaving")
+        browser.pump(1.0)
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_opened" and e.get("popup") == "Exit", 10, "the exit popup", seen)
+        browser.pump(1.0)
+        browser.tap(*EXIT_YES)
+        browser.wait_for(lambda e: e["event"] == "quit_requested", 10, "the quit after YES", seen)
+        browser.pump(2.0)
+        left = browser.evaluate("location.href")
+        check(left == "about:blank" or browser.evaluate("document.getElementById('closed').classList.contains('shown')"),
+              "YES leaves the page (now at %s)" % left)
     except AssertionError as error:
         failures.append(str(error).splitlines()[0])
         print("FAIL " + str(error), flush=True)
