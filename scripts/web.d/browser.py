@@ -172,6 +172,12 @@ class Browser:
             self.touch("touchMove", ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps)
         self.touch("touchEnd", bx, by)
 
+    def key(self, name, code=27):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
+                      nativeVirtualKeyCode=code)
+            self.pump(0.05)
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as f:

@@ -69,17 +69,17 @@ def main():
         audio = "(function(){var c=Module.SDL2&&Module.SDL2.audioContext;return c?c.state:'none';})()"
         before_touch = browser.evaluate(audio)
 
-        # The back gesture on the home screen opens the exit popup (leaving goes through it);
-        # a second back closes it.
+        # The back gesture on the home screen opens the exit popup (leaving goes through it).
         seen = len(browser.events)
         browser.evaluate("history.back()")
         popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
         check(popup.get("popup") == "Exit", "history back on the home screen opens the %s popup" % popup.get("popup"))
         browser.pump(1.0)
         browser.screenshot(os.path.join(args.shots, "2-exit.png"))
+        # Escape on a desktop browser is the back key too: it closes the popup.
         seen = len(browser.events)
-        browser.evaluate("history.back()")
-        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on a second back", seen)
+        browser.key("Escape")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on Escape", seen)
         browser.pump(1.0)
 
         # A landscape phone says to turn it back; portrait plays again.
@@ -180,17 +180,17 @@ def main():
         browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
 
-        # Storage that refuses the save: one clear message, and the game plays on.
-        origin = "http://127.0.0.1:%d" % port
-        browser.call("Storage.clearDataForOrigin", origin=origin, storageTypes="indexeddb")
-        browser.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=1)
+        # Storage that refuses the save (as a browser in a private window or with site data
+        # blocked): one clear message, and the game plays on.
+        refuse = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "indexedDB.open = function() { throw new DOMException('site data is blocked', 'SecurityError'); };"))
         browser.open(url)
         browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
-        browser.pump(2.0)
+        browser.pump(1.0)
         check(browser.evaluate("document.getElementById('storage').classList.contains('shown')"),
               "refused storage shows its message")
         browser.screenshot(os.path.join(args.shots, "8-storage-refused.png"))
-        browser.call("Storage.overrideQuotaForOrigin", origin=origin)
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refuse["identifier"])
 
         # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
         # page is left.
