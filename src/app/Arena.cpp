@@ -121,9 +121,8 @@ void Arena::Place_Hero() {
             follow->RemoveAllCameraTargets();
             follow->AddCameraTarget(hero->transform());
         }
-    engine::Log::Info("arena: level ", levelNumber, ", hero ",
-                      game::GeneralDataManager::CurrentGameData.currentPlayerName, " with ",
-                      game::GeneralDataManager::CurrentGameData.currentGunName);
+    engine::Log::Info("arena: level ", levelNumber, ", hero ", game::PlayerProgress::Data().currentPlayerName,
+                      " with ", game::PlayerProgress::Data().currentGunName);
 }
 
 namespace {

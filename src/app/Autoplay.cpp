@@ -8,7 +8,7 @@ namespace app {
 
 void Autoplay::Feed(double time) {
     time_ = time;
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     if (!begun_) {
         begun_ = true;
         lastLevelEventAt_ = time;
@@ -18,7 +18,8 @@ void Autoplay::Feed(double time) {
     if (!doneAt_ && goal_.Met(report_.finished(), data.currentLevelNumber)) doneAt_ = time;
     if (!doneAt_ && time - lastLevelEventAt_ > kLevelCap) {
         engine::Log::Warning("autoplay: nothing ended or started a level for ", kLevelCap,
-                             " s of game time (level ", data.currentLevelNumber, "); the run stops");
+                             " s of game time (level ", data.currentLevelNumber, "); the run stops. ",
+                             pilot_.Describe());
         stalled_ = true;
         report_.Stalled();
         doneAt_ = time;
@@ -36,7 +37,7 @@ void Autoplay::Watch() {
     report_.Record(event);
     if (const game::GameManager* manager = game::GameManager::Inst())
         report_.Kill_Counter(manager->KilledEnemy);
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     report_.Progress(data.coin, data.score);
 }
 

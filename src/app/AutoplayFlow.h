@@ -2,23 +2,21 @@
 // The bot's way through the game's screens: it closes test ads once they allow it, presses
 // the way onward on whatever popup is on top (next level, retry, no thanks, skip, resume, no,
 // close), Play on the home screen, and the countdown's skip once the pilot has nothing left
-// to pick up. Buttons are found by their object names and tapped at their centre on screen,
-// and only once they have sat still where a press reaches them (popups pop in).
+// to pick up. When a purchase is worth making it goes home from a finished level instead and
+// shops on the selection screen first (AutoplayShop). Buttons are found by their object names
+// and tapped at their centre on screen, and only once they have sat still where a press
+// reaches them (popups pop in).
 #include <string_view>
 #include <vector>
 
 #include "AutoplayFinger.h"
-#include "engine/core/GameObject.h"
+#include "AutoplayPresser.h"
+#include "AutoplayShop.h"
 
 namespace app {
 
 class AutoplayFlow {
   public:
-    // A button must be reachable this long before it is pressed.
-    static constexpr double kSettle = 0.4;
-    // Taps on the UI at least this far apart.
-    static constexpr double kTapSpacing = 0.5;
-
     // The buttons pressed on a popup, the first present one wins.
     static const std::vector<std::string_view>& Popup_Buttons();
 
@@ -27,13 +25,8 @@ class AutoplayFlow {
     bool Step(AutoplayFinger& finger, double time, bool pilotIdle);
 
   private:
-    // Taps the first named button under root once it has settled; true when one is there.
-    bool Press(AutoplayFinger& finger, const engine::GameObject& root,
-               const std::vector<std::string_view>& names, double time);
-
-    int candidate_ = 0;
-    double candidateSince_ = 0.0;
-    double lastTap_ = -1.0e9;
+    AutoplayPresser presser_;
+    AutoplayShop shop_;
 };
 
 }  // namespace app

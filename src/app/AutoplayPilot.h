@@ -5,8 +5,10 @@
 // is on screen (the hero then walks to it and fires by itself once it sees it), else a drag
 // along the path towards it, a drag right up to a target that stops losing health, and drags
 // to kits and coins.
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "AutoplayFinger.h"
@@ -14,8 +16,9 @@
 #include "engine/core/Math.h"
 
 namespace game {
+class Enemy;
 class PlayerController;
-}
+}  // namespace game
 
 namespace app {
 
@@ -43,9 +46,19 @@ class AutoplayPilot {
     static constexpr float kTapReach = 3.6f;
     // Spacing of the points tried along a path when looking for one on screen.
     static constexpr float kPathStep = 1.0f;
+    // A target that cannot be seen from where the hero stands (it may sit half inside a wall)
+    // is walked round to a spot that sees it, looked for on rings this far out; one that no
+    // spot sees is left alone this long.
+    static constexpr float kVantageRings[] = {4.0f, 7.0f, 10.0f, 14.0f};
+    static constexpr int kVantageDirections = 16;
+    static constexpr double kUnseenPatience = 30.0;
+    // The walk to such a spot is given up after this long.
+    static constexpr double kVantageWalk = 15.0;
 
     void Step(AutoplayFinger& finger, double time);
     const Plan& plan() const { return plan_; }
+    // What the bot sees of the level now, in words: for a run that has to be called off.
+    std::string Describe() const;
 
   private:
     Situation Read_Situation(const game::PlayerController& hero, double time);
@@ -54,6 +67,8 @@ class AutoplayPilot {
     // True while the hero should walk up to the target instead of shooting from where it is.
     bool Pressing_In(int foe, float health, double time);
     bool Arrived(const game::PlayerController& hero) const;
+    // The nearest spot on foot from which the hero would see the enemy, if any.
+    static std::optional<engine::Vector3> Vantage(const game::PlayerController& hero, const game::Enemy& foe);
     void Go_To(AutoplayFinger& finger, const game::PlayerController& hero, const engine::Vector3& goal);
     // The farthest point along the path to goal that a press on the play area can name.
     std::optional<engine::Vector2> Touch_Towards(const engine::Vector3& hero,
@@ -64,6 +79,10 @@ class AutoplayPilot {
     double nextDecision_ = 0.0;
     double lastTap_ = -1.0e9;
     std::set<int> givenUp_;
+    // Enemies no spot sees, and until when they are left alone.
+    std::map<int, double> unseen_;
+    std::optional<engine::Vector3> vantage_;
+    double vantageSince_ = 0.0;
     int progressFoe_ = 0;
     float progressHealth_ = 0.0f;
     double progressSince_ = 0.0;

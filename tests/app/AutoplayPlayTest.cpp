@@ -2,12 +2,17 @@
 // the hero's own steering, so these fail when any link of that chain breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Arena.h"
 #include "AutoplayFixture.h"
 #include "engine/core/GameObject.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
+#include "game/core/GeneralDataManager.h"
+#include "game/core/PlayerProgress.h"
+#include "SetProgress.h"
 
 namespace app {
 namespace {
@@ -46,6 +51,31 @@ TEST_F(AutoplayFixture, InTheGameTheBotTapsFromTheHomeScreenIntoALevelAndPlaysIt
     const AutoplayTally& tally = autoplay.report().tally();
     EXPECT_EQ(tally.levelsPlayed, 1);
     EXPECT_EQ(tally.won + tally.lost, 1);
+}
+
+TEST_F(AutoplayFixture, WithCoinsToSpendTheBotShopsOnTheSelectionScreenBeforeItPlays) {
+    game::GameScene::Build();
+    Autoplay& autoplay = Start_Bot(Autoplay::Mode::Game, 1);
+    ASSERT_TRUE(Run_Until([] { return game::GeneralDataManager::Inst() != nullptr; }, 1.0f));
+    game::SetProgress(&game::GameData::currentLevelNumber, 12);
+    game::SetProgress(&game::GameData::coin, 3000);
+    const game::GameData& progress = game::PlayerProgress::Data();
+    const std::vector<game::GunProperties> gunsBefore = game::GeneralDataManager::Inst()->gunData;
+
+    ASSERT_TRUE(Run_Until([&] { return autoplay.report().tally().levelsPlayed == 1; }, 120.0f))
+        << "the bot never went on to play";
+    // What it bought it paid for with taps: the coins went, a stronger gun is in hand, and
+    // nothing worth buying is left that the coins still cover.
+    EXPECT_LT(progress.coin, 3000);
+    const auto& guns = game::GeneralDataManager::Inst()->gunData;
+    EXPECT_NE(guns, gunsBefore);
+    const auto held = std::find_if(guns.begin(), guns.end(), [&](const game::GunProperties& gun) {
+        return gun.gunName == progress.currentGunName;
+    });
+    ASSERT_NE(held, guns.end());
+    EXPECT_FALSE(held->is_Lock);
+    EXPECT_GT(AutoplayShopping::Gun_Strength(*held), AutoplayShopping::Gun_Strength(gunsBefore.front()));
+    EXPECT_FALSE(AutoplayShop::Wanted());
 }
 
 TEST_F(AutoplayFixture, ARunWhoseLevelNeverEndsIsCalledOffAtTheCap) {

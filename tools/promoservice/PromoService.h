@@ -24,6 +24,7 @@ struct PromoOptions {
     double delaySeconds = 0.0;  // before every answer
     bool brokenIcons = false;   // icons answer bytes that are no picture
     bool missingIcons = false;  // icons answer 404
+    std::size_t iconPadding = 0;  // bytes added to every icon answer (an icon too large to take)
     int iconPx = 192;
 };
 

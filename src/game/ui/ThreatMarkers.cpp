@@ -48,7 +48,7 @@ engine::GameObject* ThreatMarkers::Marker(std::size_t index) {
         engine::RectTransform* pointer = Node("Pointer", badge->transform(), kCentre, {0.0f, 0.0f}, {1.0f, 1.0f});
         AddImage(Node("Arrow", pointer->transform(), kCentre, {0.5f * kBadgeSize + 0.3f * kArrowSize, 0.0f},
                       {kArrowSize, kArrowSize}),
-                 "Sprites/Effects/PathArrow", engine::Color(1.0f, 0.45f, 0.4f, 1.0f))
+                 "Sprites/Effects/PathArrow", engine::Color(1.0f, 0.3f, 0.25f, 1.0f))
             ->raycastTarget = false;
         markers_.emplace_back(badge->gameObject());
     }

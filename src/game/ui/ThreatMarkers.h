@@ -21,7 +21,7 @@ class ThreatMarkers : public engine::ComponentOf<ThreatMarkers> {
   public:
     // Canvas units of a marker's badge; the arrow sticks out past it towards the enemy.
     static constexpr float kBadgeSize = 96.0f;
-    static constexpr float kArrowSize = 56.0f;
+    static constexpr float kArrowSize = 72.0f;
     // Distance from the area's edge to a marker's centre, in badge sizes: badge and arrow inside.
     static constexpr float kEdgeInset = 0.95f;
 
