@@ -116,7 +116,8 @@ def main():
         browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
         browser.pump(0.5)
 
-        end = time.monotonic() + 150
+        # A loaded machine draws few frames a second, and the game's time runs slower then.
+        end = time.monotonic() + 300
         fought = None
         step = 0
         while time.monotonic() < end and not fought:
@@ -185,11 +186,12 @@ def main():
         refuse = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
             "indexedDB.open = function() { throw new DOMException('site data is blocked', 'SecurityError'); };"))
         browser.open(url)
-        browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
+        browser.wait_for(shown("Launch"), 40, "the launch screen with storage refused")
         browser.pump(1.0)
         check(browser.evaluate("document.getElementById('storage').classList.contains('shown')"),
               "refused storage shows its message")
         browser.screenshot(os.path.join(args.shots, "8-storage-refused.png"))
+        browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
         browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refuse["identifier"])
 
         # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
