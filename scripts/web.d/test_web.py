@@ -133,12 +133,12 @@ def main():
         check(fought is not None, "a kill or death by touch (%s)" % fought)
 
         # Hidden is the background: the game saves, stands still and its sound output sleeps.
-        seen = len(browser.events)
+        copies = browser.evaluate("Module.zandrelStorage.copies")
         browser.evaluate("Object.defineProperty(document,'hidden',{value:true,configurable:true});"
                          "document.dispatchEvent(new Event('visibilitychange'))")
         browser.pump(1.0)
         hidden_audio = browser.evaluate(audio)
-        check(any(e["event"] == "store_write" for e in browser.events[seen:]), "going hidden saves the game")
+        check(browser.evaluate("Module.zandrelStorage.copies") > copies, "going hidden copies the save to IndexedDB")
         check(hidden_audio == "suspended", "the sound sleeps while hidden (%s)" % hidden_audio)
         still = len(browser.events)
         browser.pump(1.0)
