@@ -224,6 +224,7 @@ void Frame() {
     game.lastFrameMs = now;
     game.scene->Tick(static_cast<float>(dt));
     game.device->Present();
+    engine::BrowserPage::NoteFrameCost(emscripten_get_now() - now);
     engine::BrowserStorage::SyncIfChanged();
     if (engine::Application::IsQuitRequested() || game.events->quitRequested()) {
         finished = true;
