@@ -1,9 +1,15 @@
-// A fight's CPU cost: the largest mixed level (25 x 28) with 12 enemies patrolling and looking
-// (their cones rebuilt every frame), the hero walking from one end of the level to the other,
-// and 100 bullets in flight. Prints the CPU time of one 60 Hz frame without drawing (median and
-// p95 over 400 frames) and how much of it the vision rays take (the cone fans and each enemy's
-// sight test, cast again outside the frame on the same state).
-// Target: under 2 ms per frame on one core.
+// A fight's CPU cost: the largest mixed level (25 x 28) with enemies patrolling, looking (their
+// cones rebuilt every frame) and fighting, the hero walking from one end of the level to the
+// other and firing at what it sees, enemies dying and others taking their place, and bullets in
+// flight topped up to a number by random shots. Prints the CPU time of one 60 Hz frame without
+// drawing (median and p95 over 400 frames) and how much of it the vision rays take (the cone
+// fans and each enemy's sight test, cast again outside the frame on the same state).
+//
+//   combat_bench ENEMIES BULLETS [ASSETS]   one fight
+//   combat_bench [ASSETS]                   the curve: 12, 24 and 48 enemies x 100 and 400 bullets,
+//                                           each fight in a process of its own
+// Targets: a full tick under 2 ms with 12 enemies and 400 bullets, and with 48 enemies and 100.
+#include <sys/wait.h>
 #include <time.h>
 
 #include <algorithm>
@@ -12,7 +18,10 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/HeadlessRunner.h"
@@ -27,8 +36,10 @@
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/EnemyVision.h"
 #include "game/combat/GunController.h"
+#include "game/combat/PickupTemplates.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/PoolObject.h"
 #include "game/combat/TuningRecords.h"
 #include "game/combat/VisionCone.h"
 #include "game/combat/VisionTarget.h"
@@ -46,11 +57,9 @@ using engine::GameObject;
 using engine::Vector3;
 using Orientation = game::LevelDataManager::LevelOrientation;
 
-constexpr int kEnemies = 12;
-constexpr int kBulletsInFlight = 100;
 constexpr int kWarmUpFrames = 120;
 constexpr int kTimedFrames = 400;
-// Nobody dies in the measurement: every hit lands, none ends the fight.
+// The hero never dies in the measurement: every hit lands, none ends the fight.
 constexpr float kEndlessHealth = 1e9f;
 
 // CPU time of this thread: the figure does not grow when the machine is busy with others.
@@ -64,6 +73,8 @@ void Set_Up_Game_Data() {
     game::GeneralDataManager::ResetStaticState();
     game::CombatTemplates::RegisterAll();
     game::EnemyTemplates::RegisterAll();
+    // Killed enemies drop their coins as in play.
+    game::PickupTemplates::RegisterAll();
     const game::GameContent content = game::GameContent::Load();
     game::GeneralDataManager::Create(content);
     GameObject::Create("GameManager")->AddComponent<game::GameManager>();
@@ -80,26 +91,55 @@ bool Build_Mixed_Level(engine::HeadlessRunner& runner, game::LevelLoader& loader
 }
 
 // Enemies of every type on free cells spread over the level, each with the first gun of its type.
-std::vector<game::Enemy*> Place_Enemies(game::LevelLoader& loader) {
-    std::vector<game::Enemy*> enemies;
-    const std::vector<Vector3>& cells = loader.BlankSpacePoint;
-    for (int i = 0; i < kEnemies; ++i) {
+// A killed enemy is replaced by a fresh one on another cell, so the fight keeps its size.
+class Enemies {
+  public:
+    Enemies(const std::vector<Vector3>& cells, int count) : cells_(cells), count_(count) {
+        for (int i = 0; i < count; ++i)
+            live_.emplace_back(Spawn(i));
+    }
+
+    // Replaces the dead; returns how many died since the last call.
+    int Replace_Dead() {
+        int dead = 0;
+        for (auto& enemy : live_) {
+            if (enemy) continue;
+            ++dead;
+            enemy = Spawn(next_++);
+        }
+        return dead;
+    }
+
+    std::vector<game::Enemy*> Live() const {
+        std::vector<game::Enemy*> enemies;
+        for (const auto& enemy : live_)
+            if (enemy) enemies.push_back(enemy.Get());
+        return enemies;
+    }
+
+  private:
+    game::Enemy* Spawn(int i) {
         const auto info = game::EnemyInfo::Load(i % 10 + 1);
-        if (!info) continue;
+        if (!info) return nullptr;
         const char* path = info->enemyName == "Guardian" ? game::EnemyTemplates::kGuardianPath
                            : info->enemyName == "Hydra"  ? game::EnemyTemplates::kHydraPath
                                                          : game::EnemyTemplates::kReRizezPath;
-        const Vector3 at = cells[cells.size() * static_cast<std::size_t>(i) / kEnemies];
+        const std::size_t spread = cells_.size() * static_cast<std::size_t>(i % count_) / count_;
+        const Vector3 at = cells_[(spread + static_cast<std::size_t>(i / count_) * 7) % cells_.size()];
         GameObject* copy = engine::Instantiate(engine::Resources::Load(path), at, engine::math::Identity());
         auto* enemy = copy->GetComponent<game::Enemy>();
         enemy->enemyInfo = info;
         if (auto* gun = copy->GetComponent<game::GunController>(); gun && !info->guns.empty())
             if (auto record = game::TuningRecords::Gun(info->guns.front()))
                 gun->gunInventoryItem = record->item;
-        enemies.push_back(enemy);
+        return enemy;
     }
-    return enemies;
-}
+
+    const std::vector<Vector3>& cells_;
+    int count_;
+    int next_ = 0;
+    std::vector<engine::Ref<game::Enemy>> live_;
+};
 
 // Keeps the hero on the move: a new far destination whenever it is close to the last one.
 class Walker {
@@ -107,10 +147,9 @@ class Walker {
     Walker(game::PlayerController& hero, const std::vector<Vector3>& cells) : hero_(hero), cells_(cells) {}
 
     void Step() {
-        // Walking is what is measured: the hero does not stop to fight back.
-        hero_._currentTargetEnemy = nullptr;
         engine::NavMeshAgent* agent = hero_.agent.Get();
-        if (!agent) return;
+        // A player lets the hero stand and fire at what it sees, as the hero does by itself.
+        if (!agent || hero_.IsAttack) return;
         agent->SetEnabled(true);
         if (agent->hasPath() && agent->remainingDistance() > 2.0f) return;
         next_ = (next_ + cells_.size() / 2 + 7) % cells_.size();
@@ -124,15 +163,34 @@ class Walker {
 };
 
 // Tops the bullets in flight up to the wanted number: shots from random free cells in random
-// directions, at muzzle height.
+// directions, at muzzle height. They come out of a pool of the hero's, as if the hero had fired
+// them: an enemy they hit turns on the hero and fights. They do no damage, so that enemies die of
+// the hero's own gun at its own cadence, as in play, however many extra bullets fly.
 class Gunfire {
   public:
-    explicit Gunfire(const std::vector<Vector3>& cells) : cells_(cells) {
-        GameObject* turret = GameObject::Create("Turret");
-        pool_ = turret->AddComponent<game::PoolManager>();
-        prototype_ =
-            engine::Resources::Load(std::string(game::CombatTemplates::kEnemyBulletFolder) + "PistolBullet");
-        pool_->CreatePool(prototype_, 2 * kBulletsInFlight, turret->transform());
+    Gunfire(const std::vector<Vector3>& cells, int inFlight, GameObject& hero) : cells_(cells), inFlight_(inFlight) {
+        pool_ = GameObject::Create("Turret")->AddComponent<game::PoolManager>();
+        // The hero's own bullet, once its damage is written into the template.
+        prototype_ = hero.GetComponent<game::GunController>()->Get_Gun_Bullet();
+        pool_->CreatePool(prototype_, 2 * inFlight, hero.transform());
+        for (const auto& copy : pool_->poolDictionary[game::PoolManager::KeyOf(prototype_)])
+            if (copy.gameObject) copy.gameObject->GetComponent<game::BulletController>()->damage = 0.0f;
+    }
+
+    // Bullets in flight fired by the given character.
+    static int FiredBy(const GameObject* shooter) {
+        int count = 0;
+        for (const game::PoolObject* bullet : engine::FindObjectsOfType<game::PoolObject>())
+            if (bullet->owner.Get() == shooter) ++count;
+        return count;
+    }
+
+    // This pool's own bullets in flight.
+    int Extra_In_Flight() {
+        int count = 0;
+        for (const auto& copy : pool_->poolDictionary[game::PoolManager::KeyOf(prototype_)])
+            if (copy.gameObject && copy.gameObject->activeSelf()) ++count;
+        return count;
     }
 
     static int InFlight() {
@@ -142,7 +200,7 @@ class Gunfire {
     void Top_Up() {
         std::uniform_int_distribution<std::size_t> cell(0, cells_.size() - 1);
         std::uniform_real_distribution<float> yaw(0.0f, 360.0f);
-        for (int missing = kBulletsInFlight - InFlight(); missing > 0; --missing) {
+        for (int missing = inFlight_ - InFlight(); missing > 0; --missing) {
             const Vector3 at = cells_[cell(random_)] + Vector3(0.0f, 1.5f, 0.0f);
             pool_->Get_Object(prototype_, at, engine::math::Euler(0.0f, yaw(random_), 0.0f));
         }
@@ -150,6 +208,7 @@ class Gunfire {
 
   private:
     const std::vector<Vector3>& cells_;
+    int inFlight_;
     game::PoolManager* pool_ = nullptr;
     const GameObject* prototype_ = nullptr;
     std::mt19937 random_{7};
@@ -175,15 +234,20 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-}  // namespace
+struct Fight {
+    int enemies = 12;
+    int bullets = 100;
+};
 
-// The assets folder: the first argument, else $ZANDREL_ASSETS, else ./assets (scripts/bench runs
-// from the repository root).
-int main(int argc, char** argv) {
+const char* Assets(const char* given) {
+    const char* fromEnvironment = std::getenv("ZANDREL_ASSETS");
+    return given ? given : fromEnvironment ? fromEnvironment : "assets";
+}
+
+int Measure(const Fight& fight, const char* assets) {
     // Nothing is heard here: the sounds keep their timing on the silent driver.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* fromEnvironment = std::getenv("ZANDREL_ASSETS");
-    engine::Resources::SetRoot(argc > 1 ? argv[1] : fromEnvironment ? fromEnvironment : "assets");
+    engine::Resources::SetRoot(assets);
     // The characters' picture swaps run as in the game, so their cost is in the figure.
     engine::UiAnimationBindings::RegisterPresentationBindings();
     const std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
@@ -199,19 +263,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::vector<game::Enemy*> enemies = Place_Enemies(*loader);
+    Enemies enemies(loader->BlankSpacePoint, fight.enemies);
     GameObject* heroObject = engine::Instantiate(engine::Resources::Load(game::CombatTemplates::kPlayerPath),
                                                  loader->_levelData.playerPoint, engine::math::Identity());
     auto* hero = heroObject->GetComponent<game::PlayerController>();
     if (auto* agent = hero->agent.Get()) agent->Warp(loader->_levelData.playerPoint);
-    runner.Frames(2);
-    hero->health = kEndlessHealth;
-    for (game::Enemy* enemy : enemies)
-        enemy->health = enemy->totalHealth = kEndlessHealth;
+    // Past the attack drivers' set-up, which writes the bullets' damage.
+    runner.Seconds(0.25f);
 
     Walker walker(*hero, loader->BlankSpacePoint);
-    Gunfire gunfire(loader->BlankSpacePoint);
+    Gunfire gunfire(loader->BlankSpacePoint, fight.bullets, *heroObject);
+    int killed = 0;
     auto prepare = [&] {
+        hero->health = kEndlessHealth;
+        killed += enemies.Replace_Dead();
         walker.Step();
         gunfire.Top_Up();
     };
@@ -221,19 +286,23 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> frames, vision;
-    double bullets = 0.0, walked = 0.0;
-    int fighting = 0;
+    double bullets = 0.0, heroBullets = 0.0, walked = 0.0;
+    int fighting = 0, enemyFrames = 0;
+    killed = 0;
     for (int i = 0; i < kTimedFrames; ++i) {
         prepare();
         bullets += Gunfire::InFlight();
+        heroBullets += Gunfire::FiredBy(heroObject) - gunfire.Extra_In_Flight();
         const Vector3 before = heroObject->transform()->position();
         const double start = CpuMilliseconds();
         runner.Frames(1);
         frames.push_back(CpuMilliseconds() - start);
         walked += engine::math::Distance(before, heroObject->transform()->position());
         vision.push_back(Vision_Ray_Milliseconds(*heroObject->GetComponent<game::VisionTarget>()));
-        for (const game::Enemy* enemy : enemies)
+        for (const game::Enemy* enemy : enemies.Live()) {
             fighting += enemy->state == game::EnemyState::Patrol ? 0 : 1;
+            ++enemyFrames;
+        }
     }
     double frameSum = 0.0, visionSum = 0.0;
     for (double t : frames)
@@ -241,17 +310,54 @@ int main(int argc, char** argv) {
     for (double t : vision)
         visionSum += t;
 
+    const bool targeted = (fight.enemies == 12 && fight.bullets == 400) || (fight.enemies == 48 && fight.bullets == 100);
     std::printf(
-        "combat on the mixed level 25 x 28: %d enemies, %.0f bullets in flight on average, hero walked %.0f "
-        "units\n",
-        static_cast<int>(enemies.size()), bullets / kTimedFrames, walked);
+        "combat on the mixed level 25 x 28: %d enemies, %d bullets wanted, %.0f in flight on average, "
+        "%.1f fired by the hero's gun, %d enemies killed, hero walked %.0f units\n",
+        fight.enemies, fight.bullets, bullets / kTimedFrames, heroBullets / kTimedFrames, killed, walked);
     std::printf("  enemies not patrolling (seeing, chasing, alerted): %.0f%% of enemy frames\n",
-                100.0 * fighting / (static_cast<double>(kTimedFrames) * static_cast<double>(enemies.size())));
-    std::printf("  CPU per 60 Hz frame, no drawing: median %.3f ms, p95 %.3f ms (target < 2 ms)\n",
-                Percentile(frames, 0.5), Percentile(frames, 0.95));
+                enemyFrames > 0 ? 100.0 * fighting / enemyFrames : 0.0);
+    std::printf("  CPU per 60 Hz frame, no drawing: median %.3f ms, p95 %.3f ms%s\n", Percentile(frames, 0.5),
+                Percentile(frames, 0.95), targeted ? " (target <= 2 ms)" : "");
     std::printf("  vision rays (cone fans and sight tests): median %.3f ms, %.0f%% of the frame\n",
                 Percentile(vision, 0.5), 100.0 * visionSum / frameSum);
+    std::fflush(stdout);
     engine::Resources::Unload();
     game::GameStore::Attach(nullptr);
     return 0;
+}
+
+// Each fight of the curve runs in a process of its own, so that no fight inherits another's
+// scene statics or warmed caches.
+int Curve(const char* self, const char* assets) {
+    int failures = 0;
+    for (int enemies : {12, 24, 48}) {
+        for (int bullets : {100, 400}) {
+            std::fflush(stdout);
+            const pid_t child = fork();
+            if (child == 0) {
+                const std::string e = std::to_string(enemies), b = std::to_string(bullets);
+                execl(self, self, e.c_str(), b.c_str(), assets, static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            int status = 0;
+            if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3) {
+        const Fight fight{std::atoi(argv[1]), std::atoi(argv[2])};
+        if (fight.enemies < 1 || fight.bullets < 0) {
+            std::fprintf(stderr, "usage: combat_bench [ENEMIES BULLETS] [ASSETS]\n");
+            return 2;
+        }
+        return Measure(fight, Assets(argc > 3 ? argv[3] : nullptr));
+    }
+    return Curve(argv[0], Assets(argc > 1 ? argv[1] : nullptr));
 }

@@ -1,8 +1,9 @@
 // Level building figures: CPU time to build a single map and a 25 x 28 mixed level (pieces,
 // outer wall, seam walls, free cells and navigation mesh), closest-hit rays per second against
-// a built level, and the time of 1,000 path queries between its free cells.
-// Targets: mixed level under 50 ms including the navigation mesh; a ray under 2 us; a path
-// query under 50 us.
+// a built level (level sight rays and downward rays apart), and the time of 1,000 path queries
+// between its free cells.
+// Targets: mixed level under 50 ms including the navigation mesh; a ray of either kind under 2 us;
+// a path query under 50 us.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -102,28 +103,40 @@ int main(int argc, char** argv) {
     runner.Frames(1);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-95.0f, 40.0f), z(-95.0f, 55.0f), angle(0.0f, 6.2831853f);
-    constexpr int kRays = 200000;
-    std::vector<std::pair<engine::Vector3, engine::Vector3>> rays;
-    rays.reserve(kRays);
+    // Sight rays (a cone's fan, an enemy's look at the hero) run level with the floor and end on a
+    // wall after a few cells; downward rays (what is under a point) meet the floor at once. Mixed
+    // together the cheap ones would hide what the sight rays cost.
+    constexpr int kRays = 100000;
+    std::vector<engine::Vector3> level, down;
+    level.reserve(kRays);
+    down.reserve(kRays);
+    for (int i = 0; i < kRays; ++i) {
+        level.push_back({x(random), 1.0f, z(random)});
+        down.push_back({x(random), 10.0f, z(random)});
+    }
+    std::vector<engine::Vector3> headings;
+    headings.reserve(kRays);
     for (int i = 0; i < kRays; ++i) {
         const float a = angle(random);
-        if (i % 2 == 0) {
-            rays.push_back({{x(random), 10.0f, z(random)}, {0, -1, 0}});
-        } else {
-            rays.push_back({{x(random), 1.0f, z(random)}, {std::cos(a), 0.0f, std::sin(a)}});
+        headings.push_back({std::cos(a), 0.0f, std::sin(a)});
+    }
+    auto time_rays = [](const std::vector<engine::Vector3>& origins, auto&& direction_of, int& hits) {
+        hits = 0;
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < origins.size(); ++i) {
+            engine::PhysicsHit hit;
+            if (engine::Physics::Raycast(origins[i], direction_of(i), hit, 30.0f)) ++hits;
         }
-    }
-    int hits = 0;
-    auto start = Clock::now();
-    for (const auto& [origin, direction] : rays) {
-        engine::PhysicsHit hit;
-        if (engine::Physics::Raycast(origin, direction, hit, 30.0f)) ++hits;
-    }
-    const double rayMs = MillisecondsSince(start);
-    std::printf(
-        "closest-hit rays (half down, half level, 30 units): %.0f per second, %.3f us each, %d%% hit"
-        " (target < 2 us)\n",
-        kRays / (rayMs / 1000.0), rayMs * 1000.0 / kRays, hits * 100 / kRays);
+        return MillisecondsSince(start) * 1000.0 / static_cast<double>(origins.size());
+    };
+    int levelHits = 0, downHits = 0;
+    const double levelUs = time_rays(level, [&](std::size_t i) { return headings[i]; }, levelHits);
+    const double downUs =
+        time_rays(down, [](std::size_t) { return engine::Vector3(0.0f, -1.0f, 0.0f); }, downHits);
+    std::printf("horizontal sight rays, 30 units: %.3f us each, %d%% hit (target < 2 us)\n", levelUs,
+                levelHits * 100 / kRays);
+    std::printf("downward rays, 30 units: %.3f us each, %d%% hit (target < 2 us)\n", downUs,
+                downHits * 100 / kRays);
 
     const auto& cells = loader->BlankSpacePoint;
     const engine::NavMesh& mesh = engine::NavigationSystem::Of(scene).mesh();

@@ -20,6 +20,7 @@ class Browser:
         self.next_id = 0
         self.events = []
         self.console = []
+        self.bytes_received = 0  # over the network, as sent (compressed), since the start
         self.buffer = b""
         self.start()
 
@@ -38,8 +39,9 @@ class Browser:
         def wire():
             os.dup2(to_browser_read, 3)
             os.dup2(from_browser_write, 4)
-        self.process = subprocess.Popen([command, *flags, "about:blank"], pass_fds=(to_browser_read, from_browser_write),
-                                        preexec_fn=wire, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Only descriptors 3 and 4 are inheritable in the child (os.pipe's are close-on-exec).
+        self.process = subprocess.Popen([command, *flags, "about:blank"], close_fds=False, preexec_fn=wire,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_read)
         os.close(from_browser_write)
         self.session = None
@@ -47,6 +49,7 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         self.call("Page.enable")
         self.call("Runtime.enable")
+        self.call("Network.enable")
         self.call("Emulation.setDeviceMetricsOverride", **self.phone)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
@@ -110,6 +113,8 @@ class Browser:
                     return
                 if isinstance(event, dict) and "event" in event:
                     self.events.append(event)
+        elif message["method"] == "Network.loadingFinished":
+            self.bytes_received += message["params"].get("encodedDataLength", 0)
         elif message["method"] == "Runtime.exceptionThrown":
             self.console.append("exception: " + json.dumps(message["params"]["exceptionDetails"])[:500])
 
@@ -117,7 +122,12 @@ class Browser:
         """Lets the page run for a while, collecting what it prints."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            self.evaluate("1")
+            try:
+                self.evaluate("1")
+            except RuntimeError as error:
+                # A page on its way to the next document answers nothing for a moment.
+                if "navigated or closed" not in str(error) and "context" not in str(error):
+                    raise
             time.sleep(0.05)
 
     def evaluate(self, expression):
@@ -133,10 +143,10 @@ class Browser:
         self.events.clear()
         self.call("Page.reload", ignoreCache=False)
 
-    def wait_for(self, predicate, timeout, what):
+    def wait_for(self, predicate, timeout, what, since=0):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
-            for event in self.events:
+            for event in self.events[since:]:
                 if predicate(event):
                     return event
             self.pump(0.1)
@@ -166,6 +176,12 @@ class Browser:
             self.pump(seconds / steps)
             self.touch("touchMove", ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps)
         self.touch("touchEnd", bx, by)
+
+    def key(self, name, code=27):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
+                      nativeVirtualKeyCode=code)
+            self.pump(0.05)
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]

@@ -11,10 +11,11 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from browser import Browser  # noqa: E402
+from browser import PHONE, Browser  # noqa: E402
 
 # Positions on the 1080 x 1920 reference screen.
-START_GAME = (540, 1480)
+START_GAME = (540, 1650)
+EXIT_YES = (730, 1075)
 FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
 
 
@@ -65,12 +66,58 @@ def main():
         browser.pump(1.5)
         browser.screenshot(os.path.join(args.shots, "2-home.png"))
 
+        audio = "(function(){var c=Module.SDL2&&Module.SDL2.audioContext;return c?c.state:'none';})()"
+        before_touch = browser.evaluate(audio)
+
+        # The back gesture on the home screen opens the exit popup (leaving goes through it).
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
+        check(popup.get("popup") == "Exit", "history back on the home screen opens the %s popup" % popup.get("popup"))
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "2-exit.png"))
+        # Escape on a desktop browser is the back key too: it closes the popup.
+        seen = len(browser.events)
+        browser.key("Escape")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on Escape", seen)
+        browser.pump(1.0)
+
+        # A landscape phone says to turn it back; portrait plays again.
+        browser.call("Emulation.setDeviceMetricsOverride", width=915, height=412, deviceScaleFactor=2.6, mobile=True,
+                     screenOrientation={"type": "landscapePrimary", "angle": 90})
+        browser.pump(0.5)
+        check(browser.evaluate("document.getElementById('turn').classList.contains('shown')"),
+              "a landscape phone shows the turn-back card")
+        browser.screenshot(os.path.join(args.shots, "2-landscape.png"))
+        browser.call("Emulation.setDeviceMetricsOverride", **PHONE)
+        browser.pump(0.5)
+
+        # Everything the first visit fetched, the offline worker's copy included.
+        print("first visit downloaded %.2f MB" % (browser.bytes_received / 1e6), flush=True)
+        check(browser.bytes_received <= 16e6, "the first download stays within 16 MB")
+
         browser.tap(*START_GAME)
+        after_touch = browser.evaluate(audio)
+        print("sound output before the first touch: %s, after it: %s" % (before_touch, after_touch), flush=True)
+        check(after_touch == "running", "sound runs after the first touch")
         start = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after START GAME")
         check(start.get("level") == 1, "level 1 starts by a tap (%s)" % start.get("level"))
         browser.pump(2.0)
         browser.screenshot(os.path.join(args.shots, "3-level.png"))
-        end = time.monotonic() + 150
+        # The back gesture is the back key: during play it opens the pause popup, and again closes it.
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
+        check(popup.get("popup") == "Pause", "history back opens the %s popup during play" % popup.get("popup"))
+        browser.pump(1.0)
+        browser.screenshot(os.path.join(args.shots, "4-back.png"))
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
+        browser.pump(0.5)
+
+        # A loaded machine draws few frames a second, and the game's time runs slower then.
+        end = time.monotonic() + 300
         fought = None
         step = 0
         while time.monotonic() < end and not fought:
@@ -82,27 +129,24 @@ def main():
             step += 1
             browser.pump(1.0)
             fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
-        browser.screenshot(os.path.join(args.shots, "4-fight.png"))
+        browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
 
-        # The back gesture is the back key: the pause popup opens during play.
-        browser.evaluate("history.back()")
-        popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back")
-        check(popup is not None, "history back opens the %s popup" % popup.get("popup"))
-        browser.screenshot(os.path.join(args.shots, "5-back.png"))
-
-        # Hidden is the background: the game saves (the store writes) while hidden.
-        browser.call("Emulation.setFocusEmulationEnabled", enabled=False)
-        before = len(browser.events)
+        # Hidden is the background: the game saves, stands still and its sound output sleeps.
+        copies = browser.evaluate("Module.zandrelStorage.copies")
         browser.evaluate("Object.defineProperty(document,'hidden',{value:true,configurable:true});"
                          "document.dispatchEvent(new Event('visibilitychange'))")
         browser.pump(1.0)
-        audio = browser.evaluate("(function(){var c=window.SDL2&&SDL2.audioContext;return c?c.state:'none';})()")
-        print("audio while hidden: %s" % audio, flush=True)
+        hidden_audio = browser.evaluate(audio)
+        check(browser.evaluate("Module.zandrelStorage.copies") > copies, "going hidden copies the save to IndexedDB")
+        check(hidden_audio == "suspended", "the sound sleeps while hidden (%s)" % hidden_audio)
+        still = len(browser.events)
+        browser.pump(1.0)
+        check(len(browser.events) == still, "the game stands still while hidden")
         browser.evaluate("Object.defineProperty(document,'hidden',{value:false,configurable:true});"
                          "document.dispatchEvent(new Event('visibilitychange'))")
         browser.pump(1.0)
-        check(len(browser.events) >= before, "the page hides and shows again")
+        check(browser.evaluate(audio) == "running", "the sound comes back when the page shows again")
 
         kept = browser.evaluate("new Promise(function(ok){var r=indexedDB.open('/save');"
                                 "r.onsuccess=function(){ok(r.result.objectStoreNames.length)};"
@@ -112,25 +156,59 @@ def main():
         browser.reload()
         browser.wait_for(shown("Home"), 40, "the home screen after a reload")
         browser.pump(1.0)
+        # A fresh save writes the day's first visit on the home screen; a kept one has it already.
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the reload found the saved game (no first visit written again)")
         browser.screenshot(os.path.join(args.shots, "6-reloaded.png"))
         browser.tap(*START_GAME)
         again = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after the reload")
-        progressed = fought["event"] == "death" or again.get("level", 1) >= 1
-        check(progressed, "the reload kept the progress (level %s)" % again.get("level"))
+        check(again.get("level") == 1, "the reloaded game plays its level (%s)" % again.get("level"))
 
         browser.restart()
         browser.open(url)
         browser.wait_for(shown("Home"), 40, "the home screen after a browser restart")
-        check(True, "the browser restart starts the game again on its save")
+        browser.pump(1.0)
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate" for e in browser.events),
+              "the browser restart found the saved game")
 
         # A second visit without a network: the service worker's copy starts the game.
-        browser.call("Network.enable")
         browser.call("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
         browser.open(url)
         browser.wait_for(shown("Home"), 40, "the home screen offline")
         browser.screenshot(os.path.join(args.shots, "7-offline.png"))
         check(True, "a second visit starts offline")
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+
+        # Storage that refuses the save (as a browser in a private window or with site data
+        # blocked): one clear message, and the game plays on.
+        refuse = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "indexedDB.open = function() { throw new DOMException('site data is blocked', 'SecurityError'); };"))
+        browser.open(url)
+        browser.wait_for(shown("Launch"), 40, "the launch screen with storage refused")
+        browser.pump(1.0)
+        check(browser.evaluate("document.getElementById('storage').classList.contains('shown')"),
+              "refused storage shows its message")
+        browser.screenshot(os.path.join(args.shots, "8-storage-refused.png"))
+        browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refuse["identifier"])
+
+        # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
+        # page is left.
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen before leaving")
+        browser.pump(1.0)
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_opened" and e.get("popup") == "Exit", 10, "the exit popup", seen)
+        browser.pump(1.0)
+        browser.tap(*EXIT_YES)
+        browser.wait_for(lambda e: e["event"] == "quit_requested", 10, "the quit after YES", seen)
+        browser.pump(2.0)
+        left = browser.evaluate("location.href")
+        check(left == "about:blank" or browser.evaluate("document.getElementById('closed').classList.contains('shown')"),
+              "YES leaves the page (now at %s)" % left)
     except AssertionError as error:
         failures.append(str(error).splitlines()[0])
         print("FAIL " + str(error), flush=True)

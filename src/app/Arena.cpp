@@ -51,7 +51,7 @@ GameObject* Health_Bar_For(const char* path, engine::Transform* character,
 
 }  // namespace
 
-void Arena::Build_Scene(int levelNumber) {
+void Arena::Build_Scene(int levelNumber, int enemies) {
     game::GeneralDataManager::ResetStaticState();
     game::CombatTemplates::RegisterAll();
     game::EnemyTemplates::RegisterAll();
@@ -81,7 +81,9 @@ void Arena::Build_Scene(int levelNumber) {
     auto* manager = GameObject::Create("GameManager")->AddComponent<game::GameManager>();
     manager->canvas = canvasObject;
 
-    GameObject::Create("Arena")->AddComponent<Arena>()->levelNumber = levelNumber;
+    Arena* arena = GameObject::Create("Arena")->AddComponent<Arena>();
+    arena->levelNumber = levelNumber;
+    arena->enemies = enemies;
 }
 
 void Arena::Start() {
@@ -119,9 +121,8 @@ void Arena::Place_Hero() {
             follow->RemoveAllCameraTargets();
             follow->AddCameraTarget(hero->transform());
         }
-    engine::Log::Info("arena: level ", levelNumber, ", hero ",
-                      game::GeneralDataManager::CurrentGameData.currentPlayerName, " with ",
-                      game::GeneralDataManager::CurrentGameData.currentGunName);
+    engine::Log::Info("arena: level ", levelNumber, ", hero ", game::PlayerProgress::Data().currentPlayerName,
+                      " with ", game::PlayerProgress::Data().currentGunName);
 }
 
 namespace {
@@ -142,9 +143,9 @@ void Arena::Place_Enemies() {
     const std::vector<engine::Vector3>& points = loader->_levelData.enemyPoints;
     GameObject* container = GameObject::Create("Enemies");
     loader->_enemyContainer = container;
-    const std::size_t count = std::min<std::size_t>(points.size(), kEnemies);
+    const std::size_t count = std::min<std::size_t>(points.size(), static_cast<std::size_t>(std::max(0, enemies)));
     for (std::size_t i = 0; i < count; ++i) {
-        const auto info = game::EnemyInfo::Load(kArenaTypes[i]);
+        const auto info = game::EnemyInfo::Load(kArenaTypes[i % kEnemies]);
         if (!info) continue;
         const GameObject* prototype = engine::Resources::Load(Template_For(info->enemyName));
         if (!prototype) continue;

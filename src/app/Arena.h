@@ -12,10 +12,11 @@ class Arena : public engine::ComponentOf<Arena> {
   public:
     static constexpr int kEnemies = 4;
     int levelNumber = 1;
+    int enemies = kEnemies;  // on that many of the level's enemy points, as far as it has them
 
     // Puts the managers, the level loader, the camera, the play area and the arena into the
     // current scene.
-    static void Build_Scene(int levelNumber);
+    static void Build_Scene(int levelNumber, int enemies = kEnemies);
 
   protected:
     void Start() override;

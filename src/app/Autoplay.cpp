@@ -8,7 +8,7 @@ namespace app {
 
 void Autoplay::Feed(double time) {
     time_ = time;
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     if (!begun_) {
         begun_ = true;
         lastLevelEventAt_ = time;
@@ -37,7 +37,7 @@ void Autoplay::Watch() {
     report_.Record(event);
     if (const game::GameManager* manager = game::GameManager::Inst())
         report_.Kill_Counter(manager->KilledEnemy);
-    const game::GameData& data = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& data = game::PlayerProgress::Data();
     report_.Progress(data.coin, data.score);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/PlayerProgress.h"
 #include "game/progression/SelectionItemController.h"
 #include "game/progression/SelectionScreenController.h"
 #include "game/progression/UnlockOrUpgradePopUp.h"
@@ -34,7 +35,7 @@ const engine::GameObject* Child(const engine::GameObject& parent, std::string_vi
 std::optional<Purchase> AutoplayShop::Wanted() {
     const game::GeneralDataManager* data = game::GeneralDataManager::Inst();
     if (!data) return std::nullopt;
-    const game::GameData& progress = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& progress = game::PlayerProgress::Data();
     Shelf shelf;
     shelf.guns = data->allGunData;
     shelf.gunRecords = data->gunData;
@@ -48,7 +49,7 @@ std::optional<Purchase> AutoplayShop::Wanted() {
 }
 
 AutoplayShop::Visit AutoplayShop::Now() {
-    const game::GameData& progress = game::GeneralDataManager::CurrentGameData;
+    const game::GameData& progress = game::PlayerProgress::Data();
     return {progress.currentLevelNumber, progress.coin};
 }
 

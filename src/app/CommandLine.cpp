@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -19,7 +20,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0;
+           height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
@@ -29,7 +30,7 @@ bool ParseSeconds(const std::string& text, double& out) {
     } catch (const std::exception&) {
         return false;
     }
-    return used == text.size() && out >= 0.0;
+    return used == text.size() && out >= 0.0 && out <= kMaxGameSeconds;
 }
 
 // The shape only; whether the day exists is the game clock's to say.
@@ -63,6 +64,7 @@ std::string Usage() {
            "  --map-choice L      print as one JSON line what level number L plays, then exit\n"
            "  --view-level L      show the built level of level number L with its debug overlay\n"
            "  --arena L           fight on the map of level number L: the hero and a few enemies\n"
+           "  --enemies N         with --arena: how many enemies (default 4)\n"
            "  --autoplay          a bot plays through the real input path and prints the event log\n"
            "                      and a summary line (levels, won, lost, kills, coins, score)\n"
            "  --levels N          level attempts (won or lost) the bot plays before the run ends\n"
@@ -117,14 +119,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return result;
             }
             (flag == "--map-choice" ? o.mapChoice : flag == "--arena" ? o.arena : o.viewLevel) = level;
+        } else if (flag == "--enemies") {
+            const std::string* v = value();
+            if (!v) return result;
+            if (!ParseNumber(*v, o.arenaEnemies) || o.arenaEnemies < 1) {
+                result.error = "--enemies takes a number of enemies (1 or more), not '" + *v + "'";
+                return result;
+            }
         } else if (flag == "--autoplay") {
             o.autoplay = true;
         } else if (flag == "--levels") {
             const std::string* v = value();
             if (!v) return result;
             int levels = 0;
-            if (!ParseNumber(*v, levels) || levels < 1) {
-                result.error = "--levels takes a number of levels (1 or more), not '" + *v + "'";
+            if (!ParseNumber(*v, levels) || levels < 1 || levels > kMaxAutoplayLevels) {
+                result.error = "--levels takes a number of levels (1 to " +
+                               std::to_string(kMaxAutoplayLevels) + "), not '" + *v + "'";
                 return result;
             }
             o.levels = levels;
@@ -171,7 +181,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             if (!ParseSeconds(*v, o.screenshotAt)) {
-                result.error = "--at takes seconds (0 or more), not '" + *v + "'";
+                result.error = "--at takes seconds of game time (0 to " +
+                               std::to_string(static_cast<int>(kMaxGameSeconds)) + "), not '" + *v + "'";
                 return result;
             }
         } else if (flag == "--script") {
@@ -214,7 +225,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
-                result.error = "--window takes WIDTHxHEIGHT in pixels, not '" + *v + "'";
+                result.error = "--window takes WIDTHxHEIGHT in pixels (each 1 to " +
+                               std::to_string(kMaxWindowSide) + "), not '" + *v + "'";
                 return result;
             }
         } else {
@@ -235,6 +247,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     return result;
+}
+
+std::string CheckPaths(const Options& options) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (options.assetsDir && !fs::is_directory(*options.assetsDir, error))
+        return "--assets names no folder: '" + *options.assetsDir + "'";
+    if (options.scriptFile && !fs::is_regular_file(*options.scriptFile, error))
+        return "--script names no file: '" + *options.scriptFile + "'";
+    if (options.eventsFile && *options.eventsFile != "-" && fs::is_directory(*options.eventsFile, error))
+        return "--events names a folder: '" + *options.eventsFile + "'";
+    return {};
 }
 
 }  // namespace app

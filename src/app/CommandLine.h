@@ -8,6 +8,12 @@
 
 namespace app {
 
+// Past these the run cannot work: a window side the renderer cannot allocate, game time that
+// takes hours of headless frames, a bot run whose frame budget no longer fits a count.
+inline constexpr int kMaxWindowSide = 8192;
+inline constexpr double kMaxGameSeconds = 3600.0;  // an hour; input scripts keep the same bound
+inline constexpr int kMaxAutoplayLevels = 1000;
+
 // How the desktop's simulated ad networks answer: never fill, always fill, or unreliably.
 enum class AdsMode { None, Always, Flaky };
 // How the desktop's local purchase store answers: as the player chooses on its payment sheet,
@@ -30,6 +36,7 @@ struct Options {
     std::optional<int> mapChoice;   // print what this level number plays, then exit
     std::optional<int> viewLevel;   // show the built level of this level number
     std::optional<int> arena;       // try combat on the map of this level number
+    int arenaEnemies = 4;           // enemies in that arena
     bool autoplay = false;          // the bot plays, through the same input a player gives
     std::optional<int> levels;      // attempts the bot plays, won or lost (default 1; arena fights: one)
     std::optional<int> untilLevel;  // the bot plays until the game's level number reaches this
@@ -49,6 +56,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+// What the flags name on disk: the assets folder, the script file, the event log target.
+// An empty text when all can be used, else the message.
+std::string CheckPaths(const Options& options);
 std::string Usage();
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Arena.h"
 #include "CommandLine.h"
 #include "LocalServices.h"
 #include "engine/assets/Resources.h"
@@ -144,7 +145,9 @@ bool Start(Game& game) {
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     game.notifications = std::make_unique<engine::DesktopNotificationService>(
         *game.store, [] { return game::GameClock::Now(); });
-    game.notifications->SetBlocked(options.blockNotifications);
+    // The reminders are kept as on the desktop; a browser that refuses the site's
+    // notifications is the player who blocked them.
+    game.notifications->SetBlocked(options.blockNotifications || engine::BrowserPage::NotificationsRefused());
     engine::NotificationService::Install(game.notifications.get());
     // The event log goes to the console, one JSON line per event, as --events - does.
     game::EventLog::Open(options.eventsFile.value_or("-"));
@@ -169,7 +172,11 @@ bool Start(Game& game) {
     app::InstallLocalStore(scene, options, *game.store);
     game.events = std::make_shared<engine::SdlEventSource>(game.window);
     scene.GetOrAddSystem<engine::InputSystem>(scene).AddSource(game.events);
-    game::GameScene::Build();
+    // An arena (?arena=L&enemies=N) is the fight alone, for measuring the frame rate.
+    if (options.arena)
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
+    else
+        game::GameScene::Build();
     scene.GetOrAddSystem<engine::RenderSystem>().SetDevice(game.device.get());
     game.lastFrameMs = emscripten_get_now();
     return true;
@@ -207,6 +214,8 @@ void Frame() {
     }
     Game& game = *running;
     SetBackground(game, engine::BrowserPage::IsHidden());
+    // In the background the game stands still, as a phone app's does.
+    if (game.background) return;
     FollowLayout(game);
     FeedBackPresses(game);
     if (game.scene->clock().frameCount % 30 == 0) FollowNetwork();
@@ -215,6 +224,7 @@ void Frame() {
     game.lastFrameMs = now;
     game.scene->Tick(static_cast<float>(dt));
     game.device->Present();
+    engine::BrowserPage::NoteFrameCost(emscripten_get_now() - now);
     engine::BrowserStorage::SyncIfChanged();
     if (engine::Application::IsQuitRequested() || game.events->quitRequested()) {
         finished = true;

@@ -34,6 +34,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/notifications/DesktopNotificationService.h"
 #include "engine/platform/web/DownloadCache.h"
@@ -43,6 +44,7 @@
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/render/SoftwareWindowDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
+#include "game/ContentCheck.h"
 #include "game/GameScene.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
@@ -69,7 +71,7 @@ void BuildScene(const app::Options& options) {
     if (options.viewLevel)
         app::LevelViewer::Build_Scene(*options.viewLevel);
     else if (options.arena)
-        app::Arena::Build_Scene(*options.arena);
+        app::Arena::Build_Scene(*options.arena, options.arenaEnemies);
     else if (options.demo)
         app::BuildDemoScene();
     else
@@ -301,6 +303,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
+    if (const std::string problem = app::CheckPaths(options); !problem.empty()) {
+        std::fprintf(stderr, "zandrel: %s\n", problem.c_str());
+        return 2;
+    }
 
     engine::Resources::SetRoot(AssetsDir(options));
     if (options.mapChoice) {
@@ -310,15 +316,38 @@ int main(int argc, char** argv) {
         std::puts(game::MapChoiceText::Describe(level, choice).c_str());
         return 0;
     }
+    if (!options.demo) {
+        const std::vector<game::ContentCheck::Problem> problems = game::ContentCheck::Run();
+        for (const game::ContentCheck::Problem& problem : problems)
+            if (problem.fatal)
+                engine::Log::Error(problem.Line());
+            else
+                engine::Log::Warning(problem.Line());
+        if (game::ContentCheck::AnyFatal(problems)) {
+            std::fprintf(stderr,
+                         "zandrel: the game's content under %s is damaged (see above); it cannot start\n",
+                         engine::Resources::Root().c_str());
+            return 1;
+        }
+    }
     // A headless run has no one listening: the silent driver keeps sounds timed without a device.
     if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::UiAnimationBindings::RegisterPresentationBindings();
     // Sharing on the desktop puts the text on the clipboard.
     game::Clipboard::SetWriter(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-    auto store = engine::KeyValueStore::Open(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    const auto dataDir = engine::KeyValueStore::ResolveDataDir(options.dataDir);
+    // Held until main returns: a second copy on the same folder would write over this one's save.
+    const engine::DataDirectoryLock dataLock = engine::DataDirectoryLock::Acquire(dataDir);
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr, "zandrel: %s; close it first\n", dataLock.problem().c_str());
+        return 1;
+    }
+    if (dataLock.outcome() == engine::DataDirectoryLock::Outcome::Unavailable)
+        engine::Log::Warning("data folder not locked: ", dataLock.problem());
+    auto store = engine::KeyValueStore::Open(dataDir);
     // Downloaded files (the more-games icons) live next to the save.
-    engine::DownloadCache::SetDataDirectory(engine::KeyValueStore::ResolveDataDir(options.dataDir));
+    engine::DownloadCache::SetDataDirectory(dataDir);
     game::GameStore::Attach(store.get());
     if (options.now) {
         const auto start = game::GameClock::ParseIso(*options.now);
@@ -365,6 +394,7 @@ int main(int argc, char** argv) {
     // Built templates go before the statics do: the template store cannot tear them down at exit.
     engine::Resources::Unload();
     game::GameStore::Attach(nullptr);
+    if (game::EventLog::WriteFailed()) status = 2;
     game::EventLog::Close();
     // The summary comes last, after the quit's own events.
     if (!autoplaySummary.empty()) std::puts(autoplaySummary.c_str());

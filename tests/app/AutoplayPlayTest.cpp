@@ -6,11 +6,14 @@
 
 #include "Arena.h"
 #include "AutoplayFixture.h"
+#include "SetProgress.h"
 #include "engine/core/GameObject.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/PlayerProgress.h"
+#include "SetProgress.h"
 
 namespace app {
 namespace {
@@ -79,9 +82,9 @@ TEST_F(AutoplayFixture, WithCoinsToSpendTheBotShopsOnTheSelectionScreenBeforeItP
     game::GameScene::Build();
     Autoplay& autoplay = Start_Bot(Autoplay::Mode::Game, 1);
     ASSERT_TRUE(Run_Until([] { return game::GeneralDataManager::Inst() != nullptr; }, 1.0f));
-    game::GameData& progress = game::GeneralDataManager::CurrentGameData;
-    progress.currentLevelNumber = 12;
-    progress.coin = 3000;
+    game::SetProgress(&game::GameData::currentLevelNumber, 12);
+    game::SetProgress(&game::GameData::coin, 3000);
+    const game::GameData& progress = game::PlayerProgress::Data();
     const std::vector<game::GunProperties> gunsBefore = game::GeneralDataManager::Inst()->gunData;
 
     ASSERT_TRUE(Run_Until([&] { return autoplay.report().tally().levelsPlayed == 1; }, 120.0f))

@@ -43,8 +43,22 @@ TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
     EXPECT_EQ(defaults.options.windowHeight, 960);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--at", "soon"},      {"--at", "-1"},      {"--at", "1s"},   {"--window", "720"},
-        {"--window", "0x100"}, {"--window", "72x"}, {"--screenshot"}, {"--script"},
+        {"--at", "soon"},
+        {"--at", "-1"},
+        {"--at", "1s"},
+        {"--window", "720"},
+        {"--window", "0x100"},
+        {"--window", "72x"},
+        {"--screenshot"},
+        {"--script"},
+        {"--window", "100000x100000"},
+        {"--window", "46341x46341"},
+        {"--window", "540x8193"},
+        {"--at", "inf"},
+        {"--at", "nan"},
+        {"--at", "1e9"},
+        {"--at", "3600.5"},
+        {"--autoplay", "--levels", "99999999"},
     };
     for (const auto& arguments : bad)
         EXPECT_NE(ParseCommandLine(arguments).error, "") << arguments[0] << " " << arguments.back();
@@ -85,6 +99,10 @@ TEST(CommandLine, ReadsArenaFlag) {
     for (const std::string bad : {"0", "-1", "two", "1.5"})
         EXPECT_NE(ParseCommandLine({"--arena", bad}).error, "") << bad;
     EXPECT_NE(ParseCommandLine({"--arena"}).error, "");
+    EXPECT_EQ(ParseCommandLine({"--arena", "2", "--enemies", "12"}).options.arenaEnemies, 12);
+    EXPECT_EQ(ParseCommandLine({"--arena", "2"}).options.arenaEnemies, 4);
+    for (const std::string bad : {"0", "-3", "many"})
+        EXPECT_NE(ParseCommandLine({"--enemies", bad}).error, "") << bad;
 }
 
 TEST(CommandLine, ReadsServiceFlags) {
@@ -120,4 +138,36 @@ TEST(CommandLine, ReadsTheStoreMode) {
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--store"}, {"--store", "free"}})
         EXPECT_NE(ParseCommandLine(bad).error, "") << bad.back();
+}
+
+TEST(CommandLine, PathsThatCannotWorkAreNamed) {
+    const std::string folder = ::testing::TempDir();
+    const std::string missing = folder + "/no-such-folder-here";
+    struct Case {
+        app::Options options;
+        const char* expected;  // a word of the message, or nothing when the paths are good
+    };
+    auto with = [](auto set) {
+        app::Options o;
+        set(o);
+        return o;
+    };
+    const Case cases[] = {
+        {with([&](app::Options& o) { o.assetsDir = missing; }), "--assets"},
+        {with([&](app::Options& o) { o.scriptFile = folder; }), "--script"},
+        {with([&](app::Options& o) { o.scriptFile = missing; }), "--script"},
+        {with([&](app::Options& o) { o.eventsFile = folder; }), "--events"},
+        {with([&](app::Options& o) {
+             o.assetsDir = folder;
+             o.eventsFile = "-";
+         }),
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string error = app::CheckPaths(c.options);
+        if (c.expected)
+            EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+    }
 }

@@ -139,20 +139,27 @@ enum Side { kNorth = 0, kEast = 1, kSouth = 2, kWest = 3 };
 
 // One wall block filling a pixel rectangle; `exposed` sides get the darker side band, and
 // `notches` (NE, SE, SW, NW) put a small band in an inner corner where two joined sides meet.
+// Brick courses run along x, or along y for the north-south arm of a corner, so that every
+// arm's courses follow its length as a straight piece's do.
 void wallBlock(Painter& p, float x0, float y0, float x1, float y1, std::array<bool, 4> exposed,
-               std::array<bool, 4> notches, const WallStyle& style, bool bricks) {
+               std::array<bool, 4> notches, const WallStyle& style, bool bricks, bool coursesAlongY = false) {
     const float rim = kRim;
     p.fill(Path::rect(x0, y0, x1 - x0, y1 - y0), noisyFlat(style.top, 0.05f, 16.0f, style.seed));
     if (bricks) {
         // Courses on a grid fixed to the cell, so joined pieces continue each other's pattern.
         const float rowH = 20.0f;
+        auto joint = [&](float along, float across, float length, float width) {
+            p.fill(coursesAlongY ? Path::rect(across, along, width, length)
+                                 : Path::rect(along, across, length, width),
+                   withAlpha(style.rim, 0.45f));
+        };
         p.pushClip(Path::rect(x0, y0, x1 - x0, y1 - y0));
         for (int row = 0; row * rowH < static_cast<float>(kCell); ++row) {
             const float y = row * rowH;
-            p.fill(Path::rect(0, y, kCell * 2.0f, 1.6f), withAlpha(style.rim, 0.45f));
+            joint(0, y, kCell * 2.0f, 1.6f);
             const float offset = (row % 2) ? 20.0f : 0.0f;
             for (float x = offset; x < kCell * 2.0f; x += 40.0f)
-                p.fill(Path::rect(x, y, 1.6f, rowH), withAlpha(style.rim, 0.45f));
+                joint(x, y, 1.6f, rowH);
         }
         p.popClip();
     } else {
@@ -296,31 +303,37 @@ void generateLevelArt(SpriteWriter& writer) {
     writeWall(writer, "WALL_V1_SQUARE", v1({true, true, true, true}, none), {0.5f, 0.5f},
               "stone wall block, style V1, free-standing pillar filling one cell");
 
-    // Style V2: a brick band 3 units (96 px) deep along the cell's north edge at yaw 0.
-    const float band = 96.0f;
+    // Style V2: a brick band 3 units (96 px) wide centred on the wall's line through the cell
+    // centre. Centred, every piece meets its neighbours whichever yaw (and mirror) the map
+    // gives each of them; a band along one cell edge only met for some of them.
+    const float band0 = (s - 96.0f) * 0.5f, band1 = s - band0;
     auto v2 = [&](float x0, float x1, std::array<bool, 4> exposed) {
         Canvas c = cellCanvas();
         Painter p = pixelPainter(c);
-        wallBlock(p, x0, 0, x1, band, exposed, none, kBrick, true);
+        wallBlock(p, x0, band0, x1, band1, exposed, none, kBrick, true);
         return c;
     };
-    writeWall(writer, "WALL_V2_MID", v2(0, s, {false, false, true, false}), {0.5f, 0.5f},
-              "brick wall, style V2, straight band along the north edge of the cell at yaw 0, 3 units deep");
     writeWall(
-        writer, "WALL_V2_END1", v2(48, s, {false, false, true, true}), {0.5f, 0.5f},
-        "brick wall, style V2, end: band along the north edge capped 1.5 units in from the west, joins east");
-    writeWall(
-        writer, "WALL_V2_END2", v2(0, s - 48, {false, true, true, false}), {0.5f, 0.5f},
-        "brick wall, style V2, end: band along the north edge capped 1.5 units in from the east, joins west");
+        writer, "WALL_V2_MID", v2(0, s, {true, false, true, false}), {0.5f, 0.5f},
+        "brick wall, style V2, straight: a 3-unit band through the cell centre joining west and east at "
+        "yaw 0");
+    writeWall(writer, "WALL_V2_END1", v2(band0, s, {true, false, true, true}), {0.5f, 0.5f},
+              "brick wall, style V2, end: the band capped on the west, joins east");
+    writeWall(writer, "WALL_V2_END2", v2(0, band1, {true, true, true, false}), {0.5f, 0.5f},
+              "brick wall, style V2, end: the band capped on the east, joins west");
+    writeWall(writer, "WALL_V2_SQUARE", v2(band0, band1, {true, true, true, true}), {0.5f, 0.5f},
+              "brick wall, style V2, free-standing pillar 3 units square on the cell centre");
     {
         Canvas c = cellCanvas();
         Painter p = pixelPainter(c);
-        wallBlock(p, 0, 0, band, band, none, none, kBrick, true);
-        wallBlock(p, band, 0, s, band, {false, false, true, false}, none, kBrick, true);
-        wallBlock(p, 0, band, band, s, {false, true, false, false}, none, kBrick, true);
-        writeWall(writer, "WALL_V2_CORNER", c, {0.5f, 0.5f},
-                  "brick wall, style V2, corner: bands along the north and west edges at yaw 0, joining east "
-                  "and south");
+        wallBlock(p, band0, band0, band1, band1, {true, false, false, true}, {false, true, false, false},
+                  kBrick, true);
+        wallBlock(p, band1, band0, s, band1, {true, false, true, false}, none, kBrick, true);
+        wallBlock(p, band0, band1, band1, s, {false, true, false, true}, none, kBrick, true, true);
+        writeWall(
+            writer, "WALL_V2_CORNER", c, {0.5f, 0.5f},
+            "brick wall, style V2, corner: the band bends from east to south through the cell centre at "
+            "yaw 0");
     }
     {
         Canvas c = cellCanvas(2);
@@ -354,17 +367,18 @@ void generateLevelArt(SpriteWriter& writer) {
            "Level/Floor/Tiles2", "Level/Floor/Metal1", "Level/Floor/Metal2"}},
          {"styleV1", "full-cell stone blocks; the side band shows on edges that do not join a neighbour"},
          {"styleV2",
-          "brick band 3 units deep along one cell edge (north at yaw 0); END1/END2 are its west/east caps, "
-          "swapped by mirroring"},
+          "brick band 3 units wide centred on the wall line; END1/END2 are its west/east caps, swapped by "
+          "mirroring"},
          {"pieces",
           {{"WALL_V1_MID", "joins W and E"},
            {"WALL_V1_END", "joins E"},
            {"WALL_V1_CORNER", "joins N and W"},
            {"WALL_V1_SQUARE", "joins nothing"},
-           {"WALL_V2_MID", "band on N edge, joins W and E"},
-           {"WALL_V2_END1", "band on N edge, capped on the W side, joins E"},
-           {"WALL_V2_END2", "band on N edge, capped on the E side, joins W"},
-           {"WALL_V2_CORNER", "bands on N and W edges, joins E (north band) and S (west band)"},
+           {"WALL_V2_MID", "centred band, joins W and E"},
+           {"WALL_V2_END1", "centred band capped on the W side, joins E"},
+           {"WALL_V2_END2", "centred band capped on the E side, joins W"},
+           {"WALL_V2_CORNER", "centred band bending from E to S"},
+           {"WALL_V2_SQUARE", "joins nothing"},
            {"2BOX", "two crates, pivot in the W cell, covers that cell and the one to its E"},
            {"1BOX", "one crate"},
            {"OuterWall", "inner face S"},

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,7 +58,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             ok = false;
         }
         std::string extra;
-        if (!ok || action.duration < 0.0 || (words.clear(), words >> extra)) {
+        const bool inTime = action.at <= kMaxSeconds && action.duration <= kMaxSeconds;
+        if (!ok || action.duration < 0.0 || !inTime || (words.clear(), words >> extra)) {
             error = "script line " + std::to_string(number) + ": cannot read '" + line + "'";
             return std::nullopt;
         }
@@ -70,7 +72,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::Load(const std::string& file, std::string& error) {
     std::ifstream in(file);
-    if (!in) {
+    std::error_code notAFile;
+    if (!in || !std::filesystem::is_regular_file(file, notAFile)) {
         error = "cannot open script '" + file + "'";
         return std::nullopt;
     }

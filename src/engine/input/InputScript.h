@@ -22,6 +22,9 @@ class InputScript final : public InputSource {
   public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
+    // No action starts or lasts past an hour of game time: a headless run plays every frame
+    // up to the script's end, and a typo such as 1e9 would keep it busy for days.
+    static constexpr double kMaxSeconds = 3600.0;
 
     // nullopt with `error` naming the line when the text does not parse.
     static std::optional<InputScript> Parse(std::string_view text, std::string& error);

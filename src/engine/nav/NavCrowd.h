@@ -44,7 +44,8 @@ struct NavAgentParams {
 };
 
 struct NavCrowdSettings {
-    int maxAgents = 32;
+    // The largest fights put four dozen enemies and the hero on one level.
+    int maxAgents = 64;
     float maxAgentRadius = 2.0f;  // the crowd's neighbour search is sized for agents up to this radius
 };
 

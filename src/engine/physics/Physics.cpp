@@ -69,6 +69,17 @@ std::vector<PhysicsHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     return hits;
 }
 
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, PhysicsHit& hit,
+                         float maxDistance, LayerMask mask, bool hitTriggers) {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system) return false;
+    system->FlushIfPending();
+    auto raw = system->world().SphereCast(origin, radius, direction, maxDistance, mask, hitTriggers);
+    if (!raw) return false;
+    hit = ToHit(*system, *raw);
+    return hit.collider != nullptr;
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
                                               bool hitTriggers) {
     std::vector<Collider*> found;
@@ -91,6 +102,22 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     PhysicsSystem* system = PhysicsSystem::Current();
     if (system) system->world().SetLayerCollision(layerA, layerB, !ignore);
+}
+
+LayerMask Physics::GetLayerCollisionMask(int layer) {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system) return 0;
+    LayerMask mask = 0;
+    for (int other = 0; other < kLayerCount; ++other)
+        if (system->world().GetLayerCollision(layer, other)) mask |= LayerBit(other);
+    return mask;
+}
+
+std::uint64_t Physics::LayerChanges(LayerMask mask) {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system) return 0;
+    system->FlushIfPending();
+    return system->world().LayerChanges(mask);
 }
 
 void Layers::SetName(int layer, std::string name) {

@@ -1,5 +1,6 @@
 #pragma once
 // Game-side physics queries and settings on the current scene, with named layers.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -35,10 +36,19 @@ class Physics {
     static std::vector<PhysicsHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                                               bool hitTriggers = true);
+    // A sphere of `radius` swept along direction: the first collider it would touch; hit.distance
+    // is how far its centre gets, hit.point where it touches.
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, PhysicsHit& hit,
+                           float maxDistance = kInfinity, LayerMask mask = kAllLayers, bool hitTriggers = true);
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 LayerMask mask = kAllLayers, bool hitTriggers = true);
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    // The layers whose colliders meet colliders of `layer`.
+    static LayerMask GetLayerCollisionMask(int layer);
+    // Changes whenever something on the layers of the mask appears, goes or moves; see
+    // PhysicsWorld::LayerChanges.
+    static std::uint64_t LayerChanges(LayerMask mask);
 };
 
 // The 32 layers by name ("Default" is layer 0); the game names the ones it uses at start.

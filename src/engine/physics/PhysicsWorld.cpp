@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -158,6 +159,7 @@ struct PhysicsWorld::Impl {
     // leaves a lopsided tree that slows the swept tests of every bullet, so it is rebuilt once they settle.
     int stepsUntilTreeRebuild = 0;
     QueryGrid grid{kQueryCellSize};
+    std::array<std::uint64_t, kLayerCount> layerChanges{};
 
     btDefaultCollisionConfiguration configuration;
     FilteringDispatcher dispatcher{&configuration, *this};
@@ -273,6 +275,7 @@ struct PhysicsWorld::Impl {
             if (b.def.type != BodyType::Static) b.rigidBody->forceActivationState(DISABLE_DEACTIVATION);
         }
         c.inWorld = true;
+        ++layerChanges[static_cast<std::size_t>(c.def.layer)];
         PlaceInGrid(slot);
     }
 
@@ -293,12 +296,14 @@ struct PhysicsWorld::Impl {
             world.removeRigidBody(bodies[c.body].rigidBody.get());
         }
         c.inWorld = false;
+        ++layerChanges[static_cast<std::size_t>(c.def.layer)];
         grid.Remove(slot);
         tracker.Forget(slot);
     }
 
     void MarkDirty(std::uint32_t slot) {
         ColliderRecord& c = colliders[slot];
+        if (c.inWorld) ++layerChanges[static_cast<std::size_t>(c.def.layer)];
         if (c.dirty || !c.inWorld) return;
         c.dirty = true;
         dirty.push_back(IdOf(slot));
@@ -728,6 +733,8 @@ void PhysicsWorld::SetColliderScale(ColliderId collider, const glm::vec3& scale)
 void PhysicsWorld::SetColliderLayer(ColliderId collider, int layer) {
     ColliderRecord* c = impl_->Find(collider);
     if (!c || !ValidLayer(layer) || c->def.layer == layer) return;
+    ++impl_->layerChanges[static_cast<std::size_t>(c->def.layer)];
+    ++impl_->layerChanges[static_cast<std::size_t>(layer)];
     c->def.layer = layer;
     impl_->UpdateFilterMasks();
 }
@@ -821,6 +828,37 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     return hits;
 }
 
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+                                                    const glm::vec3& direction, float maxDistance,
+                                                    LayerMask layerMask, bool hitTriggers) const {
+    std::optional<RaycastHit> closest;
+    const auto ray = UsableRay(origin, direction, maxDistance);
+    if (!ray || !(radius >= 0.0f)) return closest;
+    impl_->RefreshGridForQuery();
+    // A sweep is short (a bullet's step): the cells round its whole length are a handful.
+    const glm::vec3 end = origin + ray->direction * ray->length;
+    const glm::vec3 reach(radius);
+    float wanted = ray->length;
+    impl_->grid.ForEachInBox(glm::min(origin, end) - reach, glm::max(origin, end) + reach, [&](std::uint32_t slot) {
+        const ColliderRecord& c = impl_->colliders[slot];
+        if (!impl_->Queryable(c, layerMask, hitTriggers)) return;
+        const auto hit =
+            SweepSphere(c.extent, FrameOf(*impl_->ObjectOf(c)), origin, ray->direction, radius, wanted);
+        if (!hit || (closest && hit->distance >= closest->distance)) return;
+        wanted = hit->distance;
+        closest = RaycastHit{origin + ray->direction * hit->distance - hit->normal * radius, hit->normal,
+                             hit->distance, impl_->IdOf(slot), impl_->BodyIdOf(c.body), c.def.userData};
+    });
+    return closest;
+}
+
+std::uint64_t PhysicsWorld::LayerChanges(LayerMask layerMask) const {
+    std::uint64_t sum = 0;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        if (layerMask & LayerBit(layer)) sum += impl_->layerChanges[static_cast<std::size_t>(layer)];
+    return sum;
+}
+
 std::vector<ColliderId> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
                                                     LayerMask layerMask, bool hitTriggers) const {
     std::vector<ColliderId> found;
@@ -845,6 +883,10 @@ void PhysicsWorld::Step(float dt) {
     if (impl_->stepsUntilTreeRebuild > 0 && --impl_->stepsUntilTreeRebuild == 0) impl_->broadphase.optimize();
     impl_->tracker.Update(impl_->CollectTouching(), impl_->events);
     impl_->movingBoundsStale = true;
+    impl_->bodies.ForEachAlive([this](std::uint32_t, const BodyRecord& b) {
+        if (b.collider != kNoSlot && b.def.type != BodyType::Static && impl_->colliders[b.collider].inWorld)
+            ++impl_->layerChanges[static_cast<std::size_t>(impl_->colliders[b.collider].def.layer)];
+    });
 }
 
 const std::vector<PhysicsEvent>& PhysicsWorld::Events() const {

@@ -79,8 +79,18 @@ class PhysicsWorld {
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance = kUnlimited, LayerMask layerMask = kAllLayers,
                                        bool hitTriggers = true) const;
+    // Closest first contact of a sphere swept from origin along direction: the distance is how far
+    // its centre travels, the point where it touches. A sphere that already touches a collider
+    // where it starts meets it at distance 0.
+    std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                         float maxDistance, LayerMask layerMask = kAllLayers,
+                                         bool hitTriggers = true) const;
     std::vector<ColliderId> OverlapSphere(const glm::vec3& center, float radius,
                                           LayerMask layerMask = kAllLayers, bool hitTriggers = true) const;
+
+    // Grows whenever a collider on one of the layers appears, goes, moves or changes shape (bodies
+    // count as moving every step): a query answer on those layers stays good while it is unchanged.
+    std::uint64_t LayerChanges(LayerMask layerMask) const;
 
     // One simulation step of exactly dt seconds, then this step's events.
     void Step(float dt);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace engine {
 namespace {
@@ -97,6 +99,73 @@ std::optional<ShapeRayHit> RayCapsule(const ShapeExtent& shape, const glm::vec3&
     return best;
 }
 
+
+// The first contact of a sphere moving along the ray with a capsule round segment ab.
+std::optional<ShapeRayHit> SweepSegment(const glm::vec3& a, const glm::vec3& b, float radius,
+                                        const glm::vec3& origin, const glm::vec3& direction) {
+    const glm::vec3 axisVector = b - a;
+    const float length = glm::length(axisVector);
+    std::optional<ShapeRayHit> best;
+    auto consider = [&](float t, const glm::vec3& normal) {
+        if (!best || t < best->distance) best = ShapeRayHit{t, normal};
+    };
+    if (length > kParallelEpsilon) {
+        const glm::vec3 axis = axisVector / length;
+        const glm::vec3 m = origin - a;
+        const glm::vec3 sideDirection = direction - axis * glm::dot(direction, axis);
+        const glm::vec3 sideOrigin = m - axis * glm::dot(m, axis);
+        const float qa = glm::dot(sideDirection, sideDirection);
+        if (qa > kParallelEpsilon) {
+            const float qb = glm::dot(sideOrigin, sideDirection);
+            const float qc = glm::dot(sideOrigin, sideOrigin) - radius * radius;
+            const float discriminant = qb * qb - qa * qc;
+            if (discriminant >= 0.0f) {
+                const float t = (-qb - std::sqrt(discriminant)) / qa;
+                const float along = glm::dot(m + direction * t, axis);
+                if (t >= 0.0f && along >= 0.0f && along <= length)
+                    consider(t, (sideOrigin + sideDirection * t) / radius);
+            }
+        }
+    }
+    for (const glm::vec3& end : {a, b}) {
+        if (auto t = RaySphereDistance(end, radius, origin, direction))
+            consider(*t, (origin + direction * *t - end) / radius);
+    }
+    return best;
+}
+
+// A sphere moving against a box is a ray against the box grown by the radius with rounded
+// edges and corners: the grown box's face where it is flat, the edge capsules elsewhere.
+std::optional<ShapeRayHit> SweepBox(const glm::vec3& halfExtents, float radius, const glm::vec3& origin,
+                                    const glm::vec3& direction) {
+    const glm::vec3 grownHalf = halfExtents + glm::vec3(radius);
+    const bool startsInGrown = glm::all(glm::lessThanEqual(glm::abs(origin), grownHalf));
+    glm::vec3 point = origin;
+    std::optional<ShapeRayHit> grown;
+    if (!startsInGrown) {
+        grown = RayBox(grownHalf, origin, direction);
+        if (!grown) return std::nullopt;
+        point = origin + direction * grown->distance;
+    }
+    int outside = 0;
+    glm::vec3 corner{0.0f};
+    for (int i = 0; i < 3; ++i) {
+        outside += std::abs(point[i]) > halfExtents[i] ? 1 : 0;
+        corner[i] = point[i] < 0.0f ? -halfExtents[i] : halfExtents[i];
+    }
+    if (outside <= 1) return grown;
+    // Near an edge or a corner: the edges meeting at the nearest corner, each a capsule.
+    std::optional<ShapeRayHit> best;
+    for (int i = 0; i < 3; ++i) {
+        if (outside == 2 && std::abs(point[i]) > halfExtents[i]) continue;
+        glm::vec3 other = corner;
+        other[i] = -corner[i];
+        if (auto hit = SweepSegment(corner, other, radius, origin, direction))
+            if (!best || hit->distance < best->distance) best = hit;
+    }
+    return best;
+}
+
 }  // namespace
 
 ShapeExtent ScaledExtent(const ColliderDef& def, const glm::vec3& scale) {
@@ -174,6 +243,41 @@ bool OverlapsSphere(const ShapeExtent& shape, const ShapeFrame& frame, const glm
     }
     const glm::vec3 gap = local - closest;
     return glm::dot(gap, gap) <= reach * reach;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::optional<ShapeRayHit> SweepSphere(const ShapeExtent& shape, const ShapeFrame& frame,
+                                       const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                       float maxDistance) {
+    // Already touching where it starts: it meets the shape there, whichever way it moves.
+    if (OverlapsSphere(shape, frame, origin, radius)) return ShapeRayHit{0.0f, -direction};
+    const glm::mat3 toLocal = glm::transpose(frame.basis);
+    const glm::vec3 localOrigin = toLocal * (origin - frame.origin);
+    const glm::vec3 localDirection = toLocal * direction;
+    std::optional<ShapeRayHit> hit;
+    switch (shape.type) {
+        case ShapeType::Box:
+            hit = SweepBox(shape.halfExtents, radius, localOrigin, localDirection);
+            break;
+        case ShapeType::Sphere: {
+            const float reach = shape.radius + radius;
+            if (auto t = RaySphereDistance(glm::vec3{0.0f}, reach, localOrigin, localDirection))
+                hit = ShapeRayHit{*t, (localOrigin + localDirection * *t) / reach};
+            break;
+        }
+        case ShapeType::Capsule: {
+            glm::vec3 axis{0.0f};
+            axis[shape.axis] = shape.halfSegment;
+            hit = SweepSegment(-axis, axis, shape.radius + radius, localOrigin, localDirection);
+            break;
+        }
+    }
+    if (!hit || hit->distance > maxDistance) return std::nullopt;
+    hit->normal = frame.basis * hit->normal;
+    return hit;
 }
 
 }  // namespace engine

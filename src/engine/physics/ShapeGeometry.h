@@ -39,6 +39,12 @@ glm::vec3 ScaledCenter(const ColliderDef& def, const glm::vec3& scale);
 std::optional<ShapeRayHit> IntersectRay(const ShapeExtent& shape, const ShapeFrame& frame,
                                         const glm::vec3& origin, const glm::vec3& direction,
                                         float maxDistance);
+// The first contact of a sphere of the given radius whose centre moves along the ray (unit
+// direction); the distance is how far the centre travels. A sphere that touches the shape where
+// it starts meets it at distance 0.
+std::optional<ShapeRayHit> SweepSphere(const ShapeExtent& shape, const ShapeFrame& frame,
+                                       const glm::vec3& origin, const glm::vec3& direction, float radius,
+                                       float maxDistance);
 // Touching counts as overlapping.
 bool OverlapsSphere(const ShapeExtent& shape, const ShapeFrame& frame, const glm::vec3& center, float radius);
 

@@ -74,6 +74,14 @@ KeyValueStore::KeyValueStore(std::unique_ptr<StoreDatabase> database, StoredEntr
 
 KeyValueStore::~KeyValueStore() = default;
 
+KeyValueStore::Batch::Batch(KeyValueStore& store) : store_(store) {
+    if (store_.openBatches_++ == 0 && store_.database_) store_.database_->Begin();
+}
+
+KeyValueStore::Batch::~Batch() {
+    if (--store_.openBatches_ == 0 && store_.database_) store_.database_->Commit();
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& dataDir) {
     std::error_code error;
     fs::create_directories(dataDir, error);
@@ -176,7 +184,8 @@ std::string KeyValueStore::SetAside(std::string_view key) {
 }
 
 void KeyValueStore::Save() {
-    if (database_) database_->Checkpoint();
+    // A checkpoint cannot take in a transaction still open; the batch's end writes it.
+    if (database_ && openBatches_ == 0) database_->Checkpoint();
 }
 
 void KeyValueStore::Set(std::string_view key, StoredValue value) {

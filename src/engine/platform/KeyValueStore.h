@@ -3,10 +3,11 @@
 //
 // Reads come from an in-memory copy loaded at open. Every Set/Delete updates that copy and is
 // written through to SQLite at once in its own transaction, so a killed game loses nothing it
-// had already set; Save() additionally syncs everything into the main database file, which also
-// survives a power cut. A damaged file is moved aside and a fresh store started; a data
-// directory that cannot be written gives a store that lives in memory only. Not thread-safe:
-// the game uses it from its one thread.
+// had already set; the writes made while a Batch lives share one transaction instead, so that
+// a grant and the note that it was given reach the disk together or not at all; Save() additionally syncs
+// everything into the main database file, which also survives a power cut. A damaged file is moved aside and
+// a fresh store started; a data directory that cannot be written gives a store that lives in memory only. Not
+// thread-safe: the game uses it from its one thread.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,19 @@ class KeyValueStore {
     // The command-line flag if given, else ZANDREL_DATA_DIR, else $XDG_DATA_HOME/zandrel,
     // else ~/.local/share/zandrel.
     static std::filesystem::path ResolveDataDir(std::optional<std::string> flagValue);
+
+    // Every write made while it lives reaches the disk in one transaction, when the outermost
+    // batch ends. Reads see each write at once, as outside a batch.
+    class Batch {
+      public:
+        explicit Batch(KeyValueStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        KeyValueStore& store_;
+    };
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -58,6 +72,7 @@ class KeyValueStore {
 
     std::unique_ptr<StoreDatabase> database_;  // empty for a memory-only store
     StoredEntries entries_;
+    int openBatches_ = 0;
 };
 
 }  // namespace engine

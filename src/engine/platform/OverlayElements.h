@@ -10,6 +10,19 @@
 
 namespace engine::overlay {
 
+// The platform's full-screen overlays (test ads, the payment sheet) that are up. While any is,
+// the back key is theirs alone, as on a phone where it reaches only what is on top: the game
+// leaves it be, even in the frame in which an overlay closes on it.
+class FullScreen {
+  public:
+    static bool AnyUp() { return open_ > 0; }
+    static void Opened() { ++open_; }
+    static void Closed() { --open_; }
+
+  private:
+    static inline int open_ = 0;
+};
+
 // The overlay's own component on a canvas of its own that outlives screen changes and draws at
 // `sortingOrder`, over the game's canvases.
 template <class T>

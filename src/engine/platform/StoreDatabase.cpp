@@ -17,6 +17,9 @@ constexpr const char* kPut =
     "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kRemove = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* kRemoveAll = "DELETE FROM entries";
+// IMMEDIATE takes the write lock at once, so a commit never fails for a reader that got in first.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kCommit = "COMMIT";
 constexpr const char* kSelectAll = "SELECT key, value FROM entries";
 constexpr const char* kCountEntriesTables =
     "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'entries'";
@@ -161,8 +164,11 @@ StoreDatabase::OpenOutcome StoreDatabase::Open(const std::filesystem::path& file
         return Failed(resultCode, connection);
     }
     if ((resultCode = Execute(connection, kSchema)) != SQLITE_OK) return Failed(resultCode, connection);
-    const std::pair<Statement*, const char*> statements[] = {
-        {&database->put_, kPut}, {&database->remove_, kRemove}, {&database->removeAll_, kRemoveAll}};
+    const std::pair<Statement*, const char*> statements[] = {{&database->put_, kPut},
+                                                             {&database->remove_, kRemove},
+                                                             {&database->removeAll_, kRemoveAll},
+                                                             {&database->begin_, kBegin},
+                                                             {&database->commit_, kCommit}};
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* prepared = nullptr;
         resultCode = sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
@@ -191,6 +197,14 @@ void StoreDatabase::Remove(std::string_view key) {
 
 void StoreDatabase::RemoveAll() {
     RunPrepared(removeAll_.get(), "delete all keys");
+}
+
+void StoreDatabase::Begin() {
+    RunPrepared(begin_.get(), "start a transaction");
+}
+
+void StoreDatabase::Commit() {
+    RunPrepared(commit_.get(), "commit a transaction");
 }
 
 void StoreDatabase::Checkpoint() {

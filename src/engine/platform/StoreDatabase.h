@@ -1,7 +1,8 @@
 #pragma once
 // The SQLite file behind the key-value store: one table of key -> text or integer.
-// Every change is its own autocommitted transaction in WAL mode with synchronous=NORMAL, so a
-// killed process keeps everything already written; only a power cut can drop the latest
+// Every change is its own autocommitted transaction in WAL mode with synchronous=NORMAL, unless
+// it falls between Begin() and Commit(), which make the changes between them one transaction. A
+// killed process keeps everything already committed; only a power cut can drop the latest
 // changes, and Checkpoint() closes that gap by syncing the database file.
 #include <filesystem>
 #include <functional>
@@ -44,6 +45,8 @@ class StoreDatabase {
     void Put(std::string_view key, const StoredValue& value);
     void Remove(std::string_view key);
     void RemoveAll();
+    void Begin();
+    void Commit();
     void Checkpoint();
 
   private:
@@ -64,6 +67,8 @@ class StoreDatabase {
     Statement put_;
     Statement remove_;
     Statement removeAll_;
+    Statement begin_;
+    Statement commit_;
 };
 
 }  // namespace engine

@@ -37,23 +37,34 @@ void TimedCalls::RunDue() {
     ++depth_;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].cancelled) continue;
-        if (!entries_[i].ownerToken->target) {
-            entries_[i].cancelled = true;
-            continue;
+        // A repeating call whose period is shorter than the frame catches up: one call per
+        // period passed, so a fade driven by it ends on time at any frame rate.
+        for (int calls = 0; calls < kMaxCallsPerFrame; ++calls) {
+            Entry& entry = entries_[i];
+            if (entry.cancelled) break;
+            if (!entry.ownerToken->target) {
+                entry.cancelled = true;
+                break;
+            }
+            if (clock_.time + Clock::kDueTolerance < entry.due) break;
+            const bool repeats = entry.repeatRate > 0;
+            if (entry.repeatRate < 0)
+                entry.cancelled = true;
+            else if (repeats)
+                entry.due += entry.repeatRate;
+            else
+                // A zero rate would fire without end in one frame; it fires once per frame instead.
+                entry.due = clock_.time + Clock::kDueTolerance * 2;
+            // The call may schedule more calls and so move the vector: copy what it needs first.
+            Call call = entry.call;
+            auto* owner = static_cast<Component*>(entry.ownerToken->target);
+            call(*owner);
+            if (!repeats) break;
         }
-        if (clock_.time + Clock::kDueTolerance < entries_[i].due) continue;
-        if (entries_[i].repeatRate < 0)
-            entries_[i].cancelled = true;
-        else if (entries_[i].repeatRate > 0)
-            entries_[i].due += entries_[i].repeatRate;
-        else
-            // A zero rate would fire without end in one frame; it fires once per frame instead.
-            entries_[i].due = clock_.time + Clock::kDueTolerance * 2;
-        // The call may schedule more calls and so move the vector: copy what it needs first.
-        Call call = entries_[i].call;
-        auto* owner = static_cast<Component*>(entries_[i].ownerToken->target);
-        call(*owner);
+        // Past the cap (a period far below the frame) the rest of the backlog is dropped.
+        Entry& entry = entries_[i];
+        if (!entry.cancelled && entry.repeatRate > 0 && entry.due + Clock::kDueTolerance <= clock_.time)
+            entry.due = clock_.time + entry.repeatRate;
     }
     --depth_;
     if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });

@@ -30,6 +30,8 @@ class TimedCalls {
     void Clear() { entries_.clear(); }
 
   private:
+    // Enough for a 1 ms period through a 10 s frame; beyond it the backlog is dropped.
+    static constexpr int kMaxCallsPerFrame = 10000;
     struct Entry {
         const Component* owner;
         std::shared_ptr<LifeToken> ownerToken;

@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Physics.h"
 #include "game/combat/PoolObject.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
@@ -23,7 +23,38 @@ void BulletController::OnEnable() {
 
 void BulletController::FixedUpdate() {
     waitTimer += engine::Time::fixedDeltaTime();
-    if (auto* body = GetComponent<engine::Rigidbody>()) body->SetVelocity(transform()->forward() * kSpeed);
+    Fly(engine::Time::fixedDeltaTime());
+}
+
+void BulletController::Fly(float dt) {
+    engine::Transform* t = transform();
+    const engine::Vector3 from = t->position();
+    const engine::Vector3 heading = t->forward();
+    const float step = kSpeed * dt;
+    // What the bullet's layer collides with, triggers aside: the blocker ring round an enemy and
+    // the floor are off that list, so it flies through the one and over the other.
+    const engine::LayerMask solids = engine::Physics::GetLayerCollisionMask(gameObject()->layer);
+    engine::PhysicsHit hit;
+    if (!engine::Physics::SphereCast(from, kRadius, heading, hit, step, solids, false)) {
+        t->SetPosition(from + heading * step);
+        return;
+    }
+    t->SetPosition(from + heading * hit.distance);
+    Strike(hit);
+}
+
+void BulletController::Strike(const engine::PhysicsHit& hit) {
+    engine::GameObject* other = hit.gameObject();
+    if (!other) return;
+    // The struck side first, as contacts are delivered: a character takes the bullet off there.
+    const engine::Collision toOther{nullptr, gameObject(), nullptr, hit.point, -hit.normal};
+    std::vector<engine::Ref<engine::Component>> receivers;
+    for (const auto& component : other->components())
+        receivers.emplace_back(component.get());
+    for (const auto& receiver : receivers)
+        if (engine::Component* c = receiver.Get()) c->OnCollisionEnter(toOther);
+    if (!gameObject()->activeInHierarchy()) return;
+    OnCollisionStay(engine::Collision{hit.collider, other, hit.rigidbody, hit.point, hit.normal});
 }
 
 void BulletController::Hide_Bullet() {

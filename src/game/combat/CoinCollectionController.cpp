@@ -8,7 +8,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
-#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -41,9 +40,8 @@ void CoinCollectionController::Collect() {
 void CoinCollectionController::Show_Coin_Text() {
     // The coins count even when the floating text cannot be shown.
     if (GameManager* manager = GameManager::Inst()) manager->CollectedCoinInLevel += coinToGive;
-    GeneralDataManager::UpdateCoin(coinToGive);
+    PlayerProgress::AddCoins(coinToGive);
     EventLog::Record("pickup", {{"kind", "coin"}, {"amount", coinToGive}});
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Set_Coin_Text();
     const engine::GameObject* prototype = coinTextObj.Get();
     if (!prototype) return;
     LevelLoader* loader = LevelLoader::Inst();

@@ -71,11 +71,8 @@ void Register_Bullet(const std::string& folder, std::string_view name, bool play
         [folder, bulletName](GameObject& root) {
             root.name = bulletName;
             root.tag = "Bullet";
+            // No collider or body: the bullet sweeps its own path each step (BulletController).
             root.layer = LevelLayers::kBullet;
-            root.AddComponent<engine::SphereCollider>()->radius = 0.35f;
-            auto* body = root.AddComponent<engine::Rigidbody>();
-            body->continuousCollision = true;
-            body->mass = 0.05f;
             auto* bullet = root.AddComponent<BulletController>();
             bullet->fog = Resources::Load(CombatTemplates::kSmokePuffPath);
             root.AddComponent<PoolObject>();

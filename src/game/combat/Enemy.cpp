@@ -16,6 +16,7 @@
 #include "game/combat/EnemyMovementController.h"
 #include "game/combat/EnemyPatroling.h"
 #include "game/combat/EnemyVision.h"
+#include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
@@ -95,9 +96,10 @@ void Enemy::FaceToward(const Vector3& pos, float speed_mult) {
 }
 
 bool Enemy::Agent_Following_Path() const {
+    // Whatever the type, a patrol walks on the agent; an enemy that turned towards its final
+    // point instead would walk sideways round every corner with its cone pointing off the path.
     const engine::NavMeshAgent* agent = nav_agent.Get();
-    return enemyInfo && enemyInfo->use_pathfind && agent && agent->enabled() && using_navmesh &&
-           agent->hasPath();
+    return agent && agent->enabled() && using_navmesh && agent->hasPath();
 }
 
 Vector3 Enemy::GetNextTarget() const {
@@ -124,9 +126,30 @@ void Enemy::ChangeState(EnemyState newState) {
 void Enemy::Stuck_Check() {
     const Vector3 position = transform()->position();
     if (math::Distance(position, lastCheckPos) < kStuckDistance && state != EnemyState::Attack) {
-        if (EnemyPatroling* patrol = enemyPatroling.Get())
+        // A whole period in this state and not held by a pause: the enemy meant to move.
+        const bool stalled = !paused && state_timer >= kStuckCheckPeriod;
+        // Running at a noise or after the hero and held up (a wall in the straight line of an
+        // enemy that finds no paths, a fellow in a doorway): it gives up rather than press
+        // against the obstacle for good. Standing its ground in a chase is not being held up.
+        const bool running = state == EnemyState::VoiceFollow || state == EnemyState::Chase;
+        const bool heldUp =
+            stalled && running &&
+            math::Distance(math::Horizontal(move_target), math::Horizontal(position)) > kHeldUpDistance;
+        if (EnemyPatroling* patrol = enemyPatroling.Get()) {
             patrol->targetPos = PathPointDecider::Find_Nearest_Position(
                 PathPointDecider::Get_Ahed_Point(180.0f, 30.0f, transform()));
+            // Where and how enemies get stuck, for whoever tunes the records and the maps. A
+            // wait at a stop point stands still on purpose: it is marked so it can be told apart.
+            if (stalled)
+                EventLog::Record("enemy_stuck", {{"type", enemyInfo ? enemyInfo->Type_Number() : 0},
+                                                 {"state", static_cast<int>(state)},
+                                                 {"waiting", patrol->waiting},
+                                                 {"gaveUp", heldUp},
+                                                 {"x", position.x},
+                                                 {"z", position.z}});
+        }
+        if (heldUp)
+            if (EnemyVision* vision = GetComponent<EnemyVision>()) vision->Change_State_To_Patroling();
     }
     lastCheckPos = position;
 }

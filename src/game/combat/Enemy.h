@@ -32,6 +32,8 @@ class Enemy : public engine::ComponentOf<Enemy>, public Idamageable {
     static constexpr float kHoldGroundDistance = 5.0f;  // a chase closer than this stands still
     static constexpr float kStuckDistance = 2.0f;
     static constexpr float kStuckCheckPeriod = 1.0f;
+    // A run that has this far still to go and made no headway for a second is given up.
+    static constexpr float kHeldUpDistance = 1.0f;
     static constexpr float kAlertTurnTime = 0.2f;
     static constexpr float kFullBarHeight = 2.7f;
     static constexpr int kCoinsPerType = 8;
@@ -76,7 +78,7 @@ class Enemy : public engine::ComponentOf<Enemy>, public Idamageable {
 
     void MoveTo(const engine::Vector3& pos, float speed);
     void FaceToward(const engine::Vector3& pos, float speed_mult);
-    // The agent's next path position while it follows a path, else move_target.
+    // The agent's next path position while it walks the enemy along a path, else move_target.
     engine::Vector3 GetNextTarget() const;
     void StopMove();
     // Every state change goes through here: restarts the stuck check, zeroes the timers.
@@ -127,6 +129,7 @@ class Enemy : public engine::ComponentOf<Enemy>, public Idamageable {
     void Alerted_Run();
     void Follow_Step();
     void Turn();
+    // The navigation agent is walking the enemy along a path (and turns it as it goes).
     bool Agent_Following_Path() const;
     void Drop_Coin() const;
 };

@@ -243,14 +243,21 @@ void EnemyVision::Patrol_Step() {
     for (const auto& other : others) {
         const EnemyVision* fellow = other.Get();
         if (!fellow || fellow == this || !fellow->enemy) continue;
-        const Enemy* chaser = fellow->enemy.Get();
-        if (chaser->state != EnemyState::Chase || !chaser->follow_target) continue;
-        if (!CanSeeObject(chaser->gameObject(), info.vision_range, info.vision_angle)) continue;
-        VisionTarget* followed = chaser->follow_target->GetComponent<VisionTarget>();
-        Chase(followed);
-        onDetectTarget.Invoke(followed, kGroupDetectLevel);
+        VisionTarget* hunted = fellow->Hunted_Target();
+        if (!hunted) continue;
+        if (!CanSeeObject(fellow->enemy->gameObject(), info.vision_range, info.vision_angle)) continue;
+        Chase(hunted);
+        onDetectTarget.Invoke(hunted, kGroupDetectLevel);
         return;
     }
+}
+
+VisionTarget* EnemyVision::Hunted_Target() const {
+    const Enemy* owner = enemy.Get();
+    if (!owner || (owner->state != EnemyState::Chase && owner->state != EnemyState::Attack)) return nullptr;
+    if (owner->follow_target)
+        if (VisionTarget* followed = owner->follow_target->GetComponent<VisionTarget>()) return followed;
+    return seen_character.Get();
 }
 
 void EnemyVision::Voice_Follow_Step() {

@@ -61,6 +61,11 @@ class EnemyVision : public engine::ComponentOf<EnemyVision> {
     void Attack(VisionTarget* visionTarget);
     void Chase(VisionTarget* target);
     void Change_State_To_Patroling();
+    // What this enemy is after, for its fellows' group detection: the hero it fights or
+    // chases, whether it followed a fellow into the chase or saw the hero itself. An enemy
+    // only ever enters a chase by losing sight of the hero it was fighting, or through group
+    // detection; counting only chases that follow a fellow, none could ever start.
+    VisionTarget* Hunted_Target() const;
     // A gunshot or a blast at pos.
     void Check_Far_Enemy_Alert(const engine::Vector3& pos);
     // Attaches the record's vision cone at the eye.

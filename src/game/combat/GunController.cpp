@@ -26,7 +26,7 @@ const engine::MethodTable* GunController::Methods() const {
 
 void GunController::Awake() {
     if (is_PlayerGun)
-        if (auto record = TuningRecords::Gun(GeneralDataManager::CurrentGameData.currentGunName))
+        if (auto record = TuningRecords::Gun(PlayerProgress::Data().currentGunName))
             gunInventoryItem = record->item;
     GeneralDataManager* data = GeneralDataManager::Inst();
     if (const GunProperties* found = data ? data->FindGun(gunInventoryItem.itemName) : nullptr) {

@@ -7,8 +7,8 @@
 #include "engine/render/CameraZoomTrigger.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/EventLog.h"
+#include "game/core/LevelEvents.h"
 #include "game/core/SoundManager.h"
-#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ float HealthKitController::Heal_Amount(float totalHealth) {
 
 void HealthKitController::OnTriggerEnter(engine::Collider* other) {
     if (!other || !other->CompareTag("Player") || is_Health_Kit_Used) return;
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Disable_Details(true);
+    LevelEvents::Announce({LevelEvents::Kind::HealingStarted});
     if (engine::Animator* anim = animator.Get()) {
         anim->SetEnabled(true);
         anim->SetTrigger("Play");
@@ -41,7 +41,7 @@ void HealthKitController::OnTriggerExit(engine::Collider* other) {
     if (is_Health_Kit_Used || !healthUpgradeBar) return;
     if (engine::Animator* anim = animator.Get()) anim->SetEnabled(false);
     healthUpgradeBar->SetActive(false);
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Enable_Details();
+    LevelEvents::Announce({LevelEvents::Kind::HealingEnded});
 }
 
 engine::Routine HealthKitController::Death_Watch() {
@@ -80,7 +80,7 @@ void HealthKitController::Give_Health() {
 }
 
 void HealthKitController::Destroy_Light() {
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Enable_Details();
+    LevelEvents::Announce({LevelEvents::Kind::HealingEnded});
     Zoom_Out();
     if (engine::GameObject* light = pointLight.Get()) engine::Destroy(light);
 }

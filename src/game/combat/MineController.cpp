@@ -10,8 +10,8 @@
 #include "game/combat/PlayerMovemetAnimControll.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelEvents.h"
 #include "game/core/SoundManager.h"
-#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 
@@ -58,8 +58,7 @@ void MineController::Mine_Blast() {
 }
 
 void MineController::OnDestroy() {
-    if (GamePlayScreen* screen = GamePlayScreen::Inst())
-        screen->Remove_Mine_Position(transform()->position() - offSetFromGround);
+    LevelEvents::Announce({LevelEvents::Kind::MineGone, transform()->position() - offSetFromGround});
 }
 
 void MineController::ExplosionDamage(const engine::Vector3& center, float radius) {

@@ -17,10 +17,11 @@
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/LevelEvents.h"
 #include "game/core/SoundManager.h"
+#include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
-#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,7 @@ engine::Transform* Level_Effects() {
 
 void PlayerController::Awake() {
     _cam = engine::Camera::main();
-    const std::string& name = GeneralDataManager::CurrentGameData.currentPlayerName;
+    const std::string& name = PlayerProgress::Data().currentPlayerName;
     const auto record = TuningRecords::Player(name);
     if (record) playerInfo = record->item;
     GeneralDataManager* data = GeneralDataManager::Inst();
@@ -232,8 +233,8 @@ Enemy* PlayerController::CanSeeAnyEnemyTarget() {
 }
 
 bool PlayerController::Wall_Ahead() const {
-    const GameManager* manager = GameManager::Inst();
-    const engine::LayerMask mask = manager ? manager->wallMask : engine::kAllLayers;
+    const engine::LayerMask mask =
+        engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
     return engine::Physics::Raycast(transform()->position(), transform()->forward(), kWallCheckLength, mask);
 }
 
@@ -258,11 +259,8 @@ void PlayerController::Damage(float damage, float soundPlayDelay) {
 
 void PlayerController::Die(float soundPlayDelay) {
     const engine::Vector3 at = transform()->position();
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) {
-        screen->Invoke("Game_Over", kGameOverDelay);
-        screen->Disable_Details(false);
-    }
-    EventLog::Record("death", {{"level", GeneralDataManager::CurrentGameData.currentLevelNumber}});
+    LevelEvents::Announce({LevelEvents::Kind::HeroDied});
+    EventLog::Record("death", {{"level", PlayerProgress::Data().currentLevelNumber}});
     GameManager::Set_Temp_Camera_Target(at);
     engine::Transform* effects = Level_Effects();
     if (const engine::GameObject* mark = bloodSplaterMark.Get()) {

@@ -4,7 +4,7 @@
 // puts it straight back at the tail, so a pool of 50 reuses its first bullet on the 51st shot
 // even while that bullet still flies.
 //
-// The copies are not children of the shooter: a flying body under a character would be
+// The copies are not children of the shooter: a flying bullet under a character would be
 // carried and swung round whenever the character walks or turns. They sit in a holder at the
 // top of the scene instead, each knowing its owner (PoolObject.owner, the `parent` given to
 // CreatePool, which is how a hit finds who fired), and the holders go when the manager does,

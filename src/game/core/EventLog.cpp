@@ -1,9 +1,11 @@
 #include "game/core/EventLog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 struct Sink {
     std::FILE* file = nullptr;
     bool ownsFile = false;
+    std::string target;
+    bool failed = false;
 };
 
 Sink& Out() {
@@ -25,6 +29,7 @@ bool EventLog::Open(const std::string& target) {
     Sink& sink = Out();
     if (target == "-") {
         sink.file = stdout;
+        sink.target = "standard output";
         return true;
     }
     sink.file = std::fopen(target.c_str(), "w");
@@ -33,6 +38,7 @@ bool EventLog::Open(const std::string& target) {
         return false;
     }
     sink.ownsFile = true;
+    sink.target = target;
     return true;
 }
 
@@ -46,6 +52,10 @@ bool EventLog::IsOpen() {
     return Out().file != nullptr;
 }
 
+bool EventLog::WriteFailed() {
+    return Out().failed;
+}
+
 void EventLog::Record(std::string_view event, const nlohmann::ordered_json& details) {
     Sink& sink = Out();
     if (!sink.file) return;
@@ -57,9 +67,16 @@ void EventLog::Record(std::string_view event, const nlohmann::ordered_json& deta
         for (const auto& [key, value] : details.items())
             line[key] = value;
     const std::string text = line.dump() + "\n";
-    std::fputs(text.c_str(), sink.file);
     // Readers follow the log while the game runs, and a killed game keeps what it wrote.
-    std::fflush(sink.file);
+    if (std::fputs(text.c_str(), sink.file) < 0 || std::fflush(sink.file) != 0) {
+        engine::Log::Error("cannot write the event log to ", sink.target, "; the run stops");
+        const bool ownsFile = sink.ownsFile;
+        if (ownsFile) std::fclose(sink.file);
+        sink.file = nullptr;
+        sink.ownsFile = false;
+        sink.failed = true;
+        engine::Application::Quit();
+    }
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ class EventLog {
     static bool Open(const std::string& target);
     static void Close();
     static bool IsOpen();
+    // True once a line could not be written (a full disk, /dev/full): the log has stopped and
+    // the game was asked to quit, since a run whose record is lost proves nothing.
+    static bool WriteFailed();
 
     // One line: {"time": <game seconds>, "event": <event>, ...details}.
     static void Record(std::string_view event,

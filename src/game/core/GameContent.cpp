@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
@@ -46,15 +47,18 @@ GameContent GameContent::Load() {
         ReadList(*json, "playerData", content.playerData, kGeneral);
         ReadList(*json, "gunData", content.gunData, kGeneral);
     }
-    constexpr const char* kLinks = "Content/GameLinks";
-    if (const auto json = Read(kLinks)) {
-        GameLinks& links = content.links;
-        links.androidSupportEmail = json->value("androidSupportEmail", "");
-        links.otherSupportEmail = json->value("otherSupportEmail", "");
-        links.androidPrivacyPolicyUrl = json->value("androidPrivacyPolicyUrl", "");
-        links.otherPrivacyPolicyUrl = json->value("otherPrivacyPolicyUrl", "");
-        links.iosStoreLink = json->value("iosStoreLink", "");
-    }
+    // A link of the wrong kind leaves every link empty (the actions then open nothing).
+    if (auto links = engine::checked::ReadContent("Content/GameLinks", [](const nlohmann::json& json) {
+            const engine::checked::Fields<nlohmann::json> fields(json, "");
+            GameLinks read;
+            read.androidSupportEmail = fields.Get<std::string>("androidSupportEmail", "");
+            read.otherSupportEmail = fields.Get<std::string>("otherSupportEmail", "");
+            read.androidPrivacyPolicyUrl = fields.Get<std::string>("androidPrivacyPolicyUrl", "");
+            read.otherPrivacyPolicyUrl = fields.Get<std::string>("otherPrivacyPolicyUrl", "");
+            read.iosStoreLink = fields.Get<std::string>("iosStoreLink", "");
+            return read;
+        }))
+        content.links = std::move(*links);
     constexpr const char* kDaily = "Content/DailyReward";
     if (const auto json = Read(kDaily)) {
         try {

@@ -1,5 +1,10 @@
 #include "game/core/GameData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -7,6 +12,36 @@ namespace {
 template <class T>
 void ReadIfPresent(const nlohmann::ordered_json& json, const char* name, T& field) {
     if (auto it = json.find(name); it != json.end()) it->get_to(field);
+}
+
+// A number beyond what an int holds (1e30, 2^40) saturates; converting it as it is would be
+// undefined.
+void ReadIfPresent(const nlohmann::ordered_json& json, const char* name, int& field) {
+    const auto it = json.find(name);
+    if (it == json.end()) return;
+    constexpr double kLow = std::numeric_limits<int>::min();
+    constexpr double kHigh = std::numeric_limits<int>::max();
+    if (it->is_number_float()) {
+        const double value = it->get<double>();
+        field = std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, kLow, kHigh));
+    } else if (it->is_number_unsigned()) {
+        field = static_cast<int>(
+            std::min<std::uint64_t>(it->get<std::uint64_t>(), static_cast<std::uint64_t>(kHigh)));
+    } else if (it->is_number_integer()) {
+        field = static_cast<int>(std::clamp<std::int64_t>(
+            it->get<std::int64_t>(), static_cast<std::int64_t>(kLow), static_cast<std::int64_t>(kHigh)));
+    } else {
+        it->get_to(field);
+    }
+}
+
+// A float that is not finite would spread through every upgrade; it reads as the default.
+void ReadIfPresent(const nlohmann::ordered_json& json, const char* name, float& field) {
+    const auto it = json.find(name);
+    if (it == json.end()) return;
+    const double value = it->get<double>();
+    if (std::isfinite(value) && std::abs(value) <= std::numeric_limits<float>::max())
+        field = static_cast<float>(value);
 }
 
 }  // namespace

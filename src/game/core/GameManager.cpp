@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -12,15 +13,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/OverlayElements.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
-#include "game/combat/Enemy.h"
-#include "game/combat/PlayerController.h"
 #include "game/core/EventLog.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameStore.h"
 #include "game/core/SoundManager.h"
-#include "game/level/LevelLoader.h"
 
 namespace game {
 namespace {
@@ -28,6 +27,21 @@ namespace {
 using GDM = GeneralDataManager;
 
 constexpr std::string_view kDailyRewardDateKey = "DailyRewardOpenDate";
+
+struct RegisteredLevel {
+    engine::Ref<engine::Component> owner;
+    GameManager::LevelHooks hooks;
+};
+
+RegisteredLevel& RunningLevel() {
+    static RegisteredLevel level;
+    return level;
+}
+
+const GameManager::LevelHooks* Level() {
+    RegisteredLevel& level = RunningLevel();
+    return level.owner ? &level.hooks : nullptr;
+}
 constexpr std::string_view kLastRateShowDateKey = "LastRateShowDate";
 
 // The popup objects still open: a popup destroyed this frame is gone for every decision.
@@ -61,6 +75,13 @@ void GameManager::Show_Screen(Screens screen) {
         EventLog::Record("screen_unavailable", {{"screen", GDM::ScreenName(screen)}});
         return;
     }
+    // A popup about to open by itself belongs to the screen being left: the daily reward waits
+    // for the next visit home, the rate check runs again there.
+    if (IsInvoking("Show_DailyReward_Popup")) {
+        CancelInvoke("Show_DailyReward_Popup");
+        _dailyRewardOnNextHome = true;
+    }
+    CancelInvoke("Show_Rate_Popup");
     if (engine::GameObject* previous = GDM::ActiveScreenObj.Get()) {
         if (GDM::ActiveScreen == Screens::GamePlay)
             engine::Destroy(previous);
@@ -84,6 +105,8 @@ void GameManager::Show_Screen(Screens screen) {
     }
     if (mainBg) mainBg->SetActive(screen != Screens::GamePlay);
     EventLog::Record("screen_shown", {{"screen", GDM::ScreenName(screen)}});
+    if (screen == Screens::Home && std::exchange(_dailyRewardOnNextHome, false))
+        Check_And_Open_DailyReward_Popup();
 }
 
 const std::string& GameManager::TemplateFor(Popup popup) const {
@@ -172,6 +195,8 @@ void GameManager::Update() {
 
 void GameManager::OnBackKey() {
     if (GDM::ActiveScreen == Screens::Launch) return;
+    // A full-screen ad or the payment sheet takes the key; the game under it never sees it.
+    if (engine::overlay::FullScreen::AnyUp()) return;
     if (IsOn(noClickPanel) || IsOn(adLoaderPanel) || IsOn(loadingScreen)) return;
     if (IsGameComplete && GDM::ActiveScreen == Screens::GamePlay) return;
     if (!popupsParent || OpenChildren(*popupsParent).empty()) {
@@ -192,7 +217,7 @@ void GameManager::Check_And_Open_DailyReward_Popup() {
         GDM::dailyRewardOpenDate(today);
         return;
     }
-    if (GDM::CurrentGameData.currentLevelNumber > 1 && today != GDM::dailyRewardOpenDate())
+    if (PlayerProgress::Data().currentLevelNumber > 1 && today != GDM::dailyRewardOpenDate())
         Invoke("Show_DailyReward_Popup", 1.0f);
 }
 
@@ -215,7 +240,11 @@ void GameManager::Show_Rate_Popup() {
     if (!stored.empty()) {
         const auto last = GameClock::ParseDateTime(stored);
         if (!last) {
-            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date, no rate prompt this time");
+            // Kept aside and started over as on a first check, so the prompt is not lost for good.
+            const std::string aside = GameStore::Get().SetAside(kLastRateShowDateKey);
+            engine::Log::Warning("stored ", kLastRateShowDateKey, " is not a date (kept as ", aside,
+                                 "); no rate prompt this time");
+            GameStore::SetString(kLastRateShowDateKey, GameClock::FormatDateTime(now - std::chrono::days{1}));
             return;
         }
         const auto wholeDays = std::chrono::duration_cast<std::chrono::days>(now - *last).count();
@@ -275,17 +304,16 @@ engine::Routine GameManager::CoinTextRoutine(engine::Ref<engine::Text> text,
                                              engine::Ref<engine::RectTransform> rect) {
     co_await engine::WaitForEndOfFrame();
     if (!text) co_return;
-    text->text = std::to_string(GDM::CurrentGameData.coin);
+    text->text = std::to_string(PlayerProgress::Data().coin);
     co_await engine::NextFrame();
     co_await engine::WaitForEndOfFrame();
     if (!text || !rect) co_return;
     rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, text->preferredWidth() + 150.0f);
 }
 
-void GameManager::Set_Remaining_Health() {
-    const PlayerController* hero = engine::FindObjectOfType<PlayerController>();
-    if (!hero) return;
-    std::tie(_totalHealth, _currentHealth) = hero->Get_Health_TotalHealth();
+void GameManager::Set_Remaining_Health(float totalHealth, float currentHealth) {
+    _totalHealth = totalHealth;
+    _currentHealth = currentHealth;
     RemainingHealth = _totalHealth - _currentHealth;
 }
 
@@ -312,21 +340,21 @@ void GameManager::Start_Fresh_GamePlay() {
 
 void GameManager::Leave_Level(std::function<void()> whenCleared) {
     if (loadingScreen) loadingScreen->SetActive(true);
-    LevelLoader* loader = LevelLoader::Inst();
-    if (!loader) {
+    const LevelHooks* level = Level();
+    if (!level || !level->clear) {
         // Nothing was built, so there is nothing to take down.
         if (whenCleared) whenCleared();
         return;
     }
-    loader->StartCoroutine(loader->Clear_Level(std::move(whenCleared)));
+    level->clear(std::move(whenCleared));
 }
 
 // Combat services.
 namespace {
 
 engine::Transform* Level_Effects() {
-    LevelLoader* loader = LevelLoader::Inst();
-    return loader && loader->bulletImpactFog ? loader->bulletImpactFog->transform() : nullptr;
+    const GameManager::LevelHooks* level = Level();
+    return level && level->effects ? level->effects() : nullptr;
 }
 
 // A scorch mark a little after the blast; it runs on the game manager, so clearing the level
@@ -392,14 +420,11 @@ void GameManager::Set_Temp_Camera_Target(const engine::Vector3& position) {
 }
 
 void GameManager::SetEnemyState(bool isPause) {
-    for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
-        if (isPause)
-            enemy->Pause();
-        else
-            enemy->UnPause();
-        for (engine::Animator* animator : enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
-            animator->SetEnabled(!isPause);
-    }
+    if (const LevelHooks* level = Level(); level && level->pauseEnemies) level->pauseEnemies(isPause);
+}
+
+void GameManager::Set_Level_Hooks(engine::Component* owner, LevelHooks hooks) {
+    RunningLevel() = {engine::Ref<engine::Component>(owner), std::move(hooks)};
 }
 
 std::vector<int> GameManager::GenerateRandomNumberList(int min, int max) {

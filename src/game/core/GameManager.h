@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GeneralDataManager.h"
-#include "game/level/LevelLayers.h"
 
 namespace game {
 
@@ -73,9 +72,8 @@ class GameManager : public engine::SingletonComponent<GameManager> {
     float _totalHealth = 100.0f;
     float _currentHealth = 100.0f;
 
-    // Records the hero's total and current health and the health lost, when the last enemy
-    // dies; without a hero nothing changes.
-    void Set_Remaining_Health();
+    // Records the hero's total and current health and the health lost, when the last enemy dies.
+    void Set_Remaining_Health(float totalHealth, float currentHealth);
     // 10 at full health, 5 at half, truncated.
     int Calculate_Coin_From_Remaining_Health() const;
     // What a won level adds to the score: half the coins picked up and one point per 20
@@ -91,10 +89,19 @@ class GameManager : public engine::SingletonComponent<GameManager> {
     // The selection card whose unlock or upgrade the unlock popup pays for; set just before it opens.
     static inline engine::Ref<SelectionItemController> CurrentItemForPopUp;
 
-    // Combat services and settings: the hero's wall check, the shot glows, the templates of
+    // The running level as the level code hands it over when its loader is made (this folder
+    // knows no level): where its effects go, how it is taken down, and pausing its enemies.
+    // They hold while `owner` lives.
+    struct LevelHooks {
+        std::function<engine::Transform*()> effects;
+        std::function<void(std::function<void()>)> clear;
+        std::function<void(bool)> pauseEnemies;
+    };
+    static void Set_Level_Hooks(engine::Component* owner, LevelHooks hooks);
+
+    // Combat services and settings: the shot glows, the templates of
     // the blasts, scorch marks, coin drop and the lasting low-health overlay, and the calls
     // the fight makes on the level as a whole.
-    engine::LayerMask wallMask = engine::LayerBit(LevelLayers::kWall) | engine::LayerBit(LevelLayers::kCover);
     engine::Color bulletGlowColor{1.0f, 0.78f, 0.35f, 0.85f};
     engine::Color laserGlowColor{0.35f, 0.9f, 1.0f, 0.9f};
     std::string coinCollect = "Prefab/Pickup/Coin";
@@ -146,6 +153,7 @@ class GameManager : public engine::SingletonComponent<GameManager> {
 
     engine::Ref<engine::GameObject> _toast;
     int _currentDayPlayedLevelCount = 0;
+    bool _dailyRewardOnNextHome = false;  // its opening was cut short by a screen change
 };
 
 }  // namespace game

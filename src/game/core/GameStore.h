@@ -2,6 +2,7 @@
 // The game's door to the device's key-value store. The app opens the store from its data
 // directory and attaches it here; until then (tests, tools) a memory-only store stands in.
 // Every write is noted in the event log by key name only.
+// Batches keep several writes together.
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,15 @@ class GameStore {
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, int value);
     static void DeleteKey(std::string_view key);
+
+    // The writes made while it lives reach the disk in one transaction (see KeyValueStore::Batch).
+    class Batch {
+      public:
+        Batch() : batch_(Get()) {}
+
+      private:
+        engine::KeyValueStore::Batch batch_;
+    };
 };
 
 }  // namespace game

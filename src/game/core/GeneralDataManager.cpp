@@ -6,16 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Sprite.h"
-#include "game/core/EventLog.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameStore.h"
 #include "game/core/IAdsService.h"
-#include "game/ui/HomeScreen.h"
+#include "game/core/LevelEvents.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kGameDataKey = "GameData";
 constexpr std::string_view kPlayerDataKey = "PlayerData";
 constexpr std::string_view kGunDataKey = "GunData";
 constexpr std::string_view kAdsRemoveKey = "PaidAdsRemove";
@@ -27,21 +25,6 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-// A stored record that does not parse keeps the record as it is and leaves the others to load.
-template <class T>
-void LoadRecord(std::string_view key, T& into) {
-    if (!GameStore::HasKey(key)) return;
-    try {
-        const auto json = nlohmann::ordered_json::parse(GameStore::GetString(key));
-        if (!json.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &json);
-        T loaded{};
-        json.get_to(loaded);
-        into = std::move(loaded);
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("stored ", key, " is unreadable, keeping the defaults: ", e.what());
-    }
-}
-
 template <class T>
 void LoadList(std::string_view key, std::vector<T>& into) {
     if (!GameStore::HasKey(key)) return;
@@ -49,11 +32,19 @@ void LoadList(std::string_view key, std::vector<T>& into) {
         const auto json = nlohmann::ordered_json::parse(GameStore::GetString(key));
         if (!json.is_array()) throw nlohmann::json::type_error::create(302, "not a list", &json);
         std::vector<T> loaded;
-        for (const auto& entry : json)
-            loaded.push_back(entry.get<T>());
+        for (const auto& entry : json) {
+            if (!entry.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &entry);
+            T record = entry.get<T>();
+            // An upgrade level below the first has no price and no card to show.
+            record.level = std::max(1, record.level);
+            loaded.push_back(std::move(record));
+        }
         into = std::move(loaded);
     } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error("stored ", key, " is unreadable, keeping the defaults: ", e.what());
+        // The next upgrade writes the defaults over the key; the player's text stays readable aside.
+        const std::string aside = GameStore::Get().SetAside(key);
+        engine::Log::Error("stored ", key, " is unreadable (", e.what(), "); kept it as ", aside,
+                           " and started from the defaults");
     }
 }
 
@@ -68,7 +59,8 @@ std::string ListJson(const std::vector<T>& list) {
 }  // namespace
 
 void GeneralDataManager::ResetStaticState() {
-    CurrentGameData = GameData{};
+    PlayerProgress::Reset();
+    LevelEvents::Clear();
     AndroidShareAndRateLink = std::string(kStoreLinkPrefix);
     ActiveScreen = Screens::GamePlay;
     ActiveScreenObj = nullptr;
@@ -98,33 +90,21 @@ void GeneralDataManager::Start() {
 }
 
 void GeneralDataManager::Load_Data() {
-    LoadRecord(kGameDataKey, CurrentGameData);
+    PlayerProgress::Load();
     if (GeneralDataManager* self = Inst()) {
         LoadList(kPlayerDataKey, self->playerData);
         LoadList(kGunDataKey, self->gunData);
     }
 }
 
-void GeneralDataManager::Save_GameData() {
-    GameStore::SetString(kGameDataKey, nlohmann::ordered_json(CurrentGameData).dump());
-}
-
 void GeneralDataManager::Save_PlayerData() const {
     GameStore::SetString(kPlayerDataKey, ListJson(playerData));
+    PlayerProgress::Announce(PlayerProgress::Change::Heroes);
 }
 
 void GeneralDataManager::Save_GunData() const {
     GameStore::SetString(kGunDataKey, ListJson(gunData));
-}
-
-void GeneralDataManager::UpdateCoin(int amount) {
-    CurrentGameData.coin += amount;
-    EventLog::Record("coins", {{"amount", amount}, {"balance", CurrentGameData.coin}});
-    if (ActiveScreen != Screens::Home) return;
-    if (HomeScreen* home = HomeScreen::Inst()) {
-        home->Set_Coin_Text();
-        home->Set_Text();
-    }
+    PlayerProgress::Announce(PlayerProgress::Change::Guns);
 }
 
 bool GeneralDataManager::purchaseAdsRemove() {
@@ -136,6 +116,7 @@ bool GeneralDataManager::purchaseAdsRemove() {
 void GeneralDataManager::purchaseAdsRemove(bool removed) {
     GameStore::SetString(kAdsRemoveKey, BoolText(removed));
     if (removed) IAdsService::Current().RemoveAdsApply();
+    PlayerProgress::Announce(PlayerProgress::Change::AdsRemoved);
 }
 
 std::string GeneralDataManager::dailyRewardOpenDate() {
@@ -247,11 +228,12 @@ const char* GeneralDataManager::PopupName(Popup popup) {
 }
 
 void GeneralDataManager::OnApplicationPause(bool paused) {
-    if (paused) Save_GameData();
+    // Progress is written at each change; going away also syncs it into the main file, which
+    // then survives a power cut as well as a killed game.
+    if (paused) GameStore::Get().Save();
 }
 
 void GeneralDataManager::OnApplicationQuit() {
-    Save_GameData();
     ReleaseLowMemoryHandler();
 }
 

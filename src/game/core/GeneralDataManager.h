@@ -1,8 +1,8 @@
 #pragma once
-// The single holder of the player's progress and of the navigation state every screen reads:
-// the progress record, the hero and gun upgrade records and catalogues, the active screen and
-// the stack of open popups. It loads the store at start and writes back at the save points:
-// progress when the game goes to the background or quits, hero and gun lists at each change.
+// The holder of the hero and gun upgrade records and catalogues and of the navigation state
+// every screen reads: the active screen and the stack of open popups. It loads the store at
+// start (the progress record through PlayerProgress) and writes the hero and gun lists at each
+// change, announcing it through PlayerProgress.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GunInventoryItem.h"
 #include "game/core/PlayerInventoryItem.h"
+#include "game/core/PlayerProgress.h"
 
 namespace game {
 
@@ -51,7 +52,6 @@ class GeneralDataManager : public engine::SingletonComponent<GeneralDataManager>
     std::vector<GunInventoryItem> allGunData;
     std::vector<PlayerInventoryItem> allPlayerData;
 
-    static inline GameData CurrentGameData;
     static inline std::string AndroidShareAndRateLink{kStoreLinkPrefix};
     // GamePlay before anything runs, so the first request for Launch is not taken as a
     // request for the screen already showing.
@@ -66,11 +66,8 @@ class GeneralDataManager : public engine::SingletonComponent<GeneralDataManager>
     static GeneralDataManager* Create(const GameContent& content);
 
     static void Load_Data();
-    static void Save_GameData();
     void Save_PlayerData() const;
     void Save_GunData() const;
-    // The only way coins change; callers check affordability first.
-    static void UpdateCoin(int amount);
 
     // Backed by the store; each read goes to it.
     static bool purchaseAdsRemove();

@@ -95,6 +95,7 @@ engine::Routine LevelLoader::Run_Build(bool decide, int levelNumber) {
         if (_jsonData.row >= MixLevelDataGenerate::kSingleRows + 1)
             Middle_Line_For_Row(_jsonData.column, true);
         Set_Seam_Floor();
+        Close_Dead_Seam_Openings();
         if (_missingPiece) co_return;
         co_await engine::WaitForEndOfFrame();
     }
@@ -283,6 +284,49 @@ void LevelLoader::Set_Seam_Floor() {
     }
 }
 
+// Walls are solid across their whole drawn cell, so a seam opening whose cells across the
+// seam are a wall or crate of either map, on both sides, is a pocket no one can walk into.
+// Left open, its free cells would be patrol destinations and tap targets that can never be
+// reached; a pillar closes each such run of openings, as the seam's own pieces would.
+void LevelLoader::Close_Dead_Seam_Openings() {
+    if (_jsonData.column > MixLevelDataGenerate::kSingleColumns)
+        Close_Dead_Openings_Along({CellCentre(MixLevelDataGenerate::kSingleColumns + 1), 0.0f, CellCentre(1)},
+                                  {0.0f, 0.0f, kCell}, {kCell, 0.0f, 0.0f}, _levelData.row);
+    if (_jsonData.row >= MixLevelDataGenerate::kSingleRows + 1)
+        Close_Dead_Openings_Along({CellCentre(1), 0.0f, CellCentre(MixLevelDataGenerate::kSingleRows + 1)},
+                                  {kCell, 0.0f, 0.0f}, {0.0f, 0.0f, kCell}, _levelData.column);
+}
+
+void LevelLoader::Close_Dead_Openings_Along(const Vector3& first, const Vector3& step, const Vector3& across,
+                                            int count) {
+    std::vector<Vector3> run;
+    bool leadsSomewhere = false;
+    const auto closeRun = [&] {
+        if (!leadsSomewhere)
+            for (const Vector3& cell : run)
+                Instantiate_Wall_V1_Square(cell);
+        run.clear();
+        leadsSomewhere = false;
+    };
+    for (int i = 0; i < count; ++i) {
+        const Vector3 cell = first + step * static_cast<float>(i);
+        if (Cell_Blocked(cell.x, cell.z)) {
+            closeRun();
+            continue;
+        }
+        run.push_back(cell);
+        for (const Vector3& side : {cell + across, cell - across})
+            if (!Cell_Blocked(side.x, side.z)) leadsSomewhere = true;
+    }
+    closeRun();
+}
+
+bool LevelLoader::Cell_Blocked(float x, float z) {
+    engine::PhysicsHit hit;
+    return engine::Physics::Raycast({x, 10.0f, z}, kDown, hit) && hit.gameObject() &&
+           hit.gameObject()->CompareTag("Wall");
+}
+
 void LevelLoader::Remove_Every_Other(std::vector<Vector3>& points) {
     for (std::size_t k = 0; k < points.size(); ++k)
         points.erase(points.begin() + static_cast<std::ptrdiff_t>(k));
@@ -398,10 +442,7 @@ void LevelLoader::Set_Blank_Space_Point() {
         for (int r = 0; r <= _levelData.row; ++r) {
             const float x = CellCentre(c);
             const float z = CellCentre(r);
-            engine::PhysicsHit hit;
-            const bool blocked = engine::Physics::Raycast({x, 10.0f, z}, kDown, hit) && hit.gameObject() &&
-                                 hit.gameObject()->CompareTag("Wall");
-            if (!blocked) BlankSpacePoint.push_back({x, 0.0f, z});
+            if (!Cell_Blocked(x, z)) BlankSpacePoint.push_back({x, 0.0f, z});
         }
 }
 

@@ -141,6 +141,8 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     void Set_Plane();
     void Set_Around_Wall();
     void Set_Seam_Floor();
+    // Walls up the seam openings that lead nowhere (see the definition).
+    void Close_Dead_Seam_Openings();
     void Middle_Line_For_Column(int row, int column);
     bool Middle_Line_For_Row(int column, bool reverse);
     void Fill_The_Room(const engine::Vector3& pos, bool forHorizontal);
@@ -186,6 +188,10 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
                                    const engine::Vector3& position, const engine::Quaternion& rotation,
                                    engine::GameObject* container);
     static bool Surround_Below(const engine::Vector3& pos);
+    // A cell whose centre stands on a wall or crate: not a free cell.
+    static bool Cell_Blocked(float x, float z);
+    void Close_Dead_Openings_Along(const engine::Vector3& first, const engine::Vector3& step,
+                                   const engine::Vector3& across, int count);
     // The two halves of seam thinning: drop the 1st, 3rd, 5th ... point; drop the first half.
     static void Remove_Every_Other(std::vector<engine::Vector3>& points);
     static void Remove_First_Half(std::vector<engine::Vector3>& points);

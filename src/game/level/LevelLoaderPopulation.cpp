@@ -27,9 +27,9 @@
 #include "game/core/EventLog.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/LevelEvents.h"
 #include "game/level/CurvedLineRenderer.h"
 #include "game/level/LevelLoader.h"
-#include "game/ui/GamePlayScreen.h"
 
 namespace game {
 namespace {
@@ -113,7 +113,7 @@ bool LevelLoader::Set_Enemy() {
         // What stands in the level, so that killing them all always wins it.
         manager->TotalEnemy = Children(_enemyContainer);
     }
-    if (GamePlayScreen* screen = GamePlayScreen::Inst()) screen->Set_Enemy_Text();
+    LevelEvents::Announce({LevelEvents::Kind::EnemiesPlaced});
     return true;
 }
 

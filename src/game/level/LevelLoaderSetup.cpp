@@ -1,10 +1,13 @@
 #include "game/level/LevelLoaderSetup.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/CombatTemplates.h"
+#include "game/combat/Enemy.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/PickupTemplates.h"
+#include "game/core/GameManager.h"
 #include "game/level/LevelEffectTemplates.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelPieceTemplates.h"
@@ -23,6 +26,26 @@ LevelLoader* LevelLoaderSetup::Create_Level_Loader() {
     loader->outerWallTemplate = engine::Resources::Load(LevelPieceTemplates::kOuterWallPath);
     loader->outerCornerTemplate = engine::Resources::Load(LevelPieceTemplates::kOuterCornerPath);
     loader->bulletImpactFog = engine::GameObject::Create("BulletImpactFog");
+    engine::Ref<LevelLoader> self = loader;
+    GameManager::LevelHooks hooks;
+    hooks.effects = [self]() -> engine::Transform* {
+        return self && self->bulletImpactFog ? self->bulletImpactFog->transform() : nullptr;
+    };
+    hooks.clear = [self](std::function<void()> whenCleared) {
+        if (self) self->StartCoroutine(self->Clear_Level(std::move(whenCleared)));
+    };
+    hooks.pauseEnemies = [](bool isPause) {
+        for (Enemy* enemy : engine::FindObjectsOfType<Enemy>()) {
+            if (isPause)
+                enemy->Pause();
+            else
+                enemy->UnPause();
+            for (engine::Animator* animator :
+                 enemy->gameObject()->GetComponentsInChildren<engine::Animator>())
+                animator->SetEnabled(!isPause);
+        }
+    };
+    GameManager::Set_Level_Hooks(loader, std::move(hooks));
     return loader;
 }
 

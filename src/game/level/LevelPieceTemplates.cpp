@@ -43,7 +43,7 @@ const std::map<std::string, PieceArt, std::less<>>& ObstacleArt() {
         {ObstaclePieces::kV2End1, {"WALL_V2_END1"}},
         {ObstaclePieces::kV2End2, {"WALL_V2_END2"}},
         {ObstaclePieces::kV2Corner, {"WALL_V2_CORNER"}},
-        {ObstaclePieces::kV2Square, {"WALL_V1_SQUARE"}},
+        {ObstaclePieces::kV2Square, {"WALL_V2_SQUARE"}},
         {ObstaclePieces::kCrate, {"1BOX", 0.0f, true}},
         {ObstaclePieces::kTwoCrates, {"1BOX", 0.0f, true}},
         {ObstaclePieces::kLongCrate, {"2BOX", 0.0f, false}},

@@ -8,16 +8,15 @@ namespace game {
 namespace {
 
 constexpr float kHalfCell = ObstaclePieces::kCellSize * 0.5f;
-constexpr float kHalfWall = ObstaclePieces::kWallThickness * 0.5f;
 constexpr float kWallTop = ObstaclePieces::kWallHeight;
 constexpr float kCoverTop = ObstaclePieces::kCoverHeight;
-// The second wall style has a low planter ledge along its front (+z) face.
-constexpr float kLedgeDepth = 0.6f;
-constexpr float kLedgeTop = 1.0f;
-constexpr float kLedgeCentre = kHalfWall + kLedgeDepth * 0.5f;
-
-// A wall arm from just behind the cell centre out to the cell's +x edge.
-constexpr float kArmHalf = (kHalfCell + kHalfWall) * 0.5f;
+// The second style's brick band, as drawn: 3 units wide, centred on the wall's line through
+// the cell centre; ends are capped where the band's sides would be.
+constexpr float kBandHalf = ObstaclePieces::kBandWidth * 0.5f;
+constexpr float kEndHalf = (kHalfCell + kBandHalf) * 0.5f;
+constexpr float kEndCentre = kHalfCell - kEndHalf;
+// A corner arm: from the band's side out to the cell edge.
+constexpr float kArmHalf = (kHalfCell - kBandHalf) * 0.5f;
 constexpr float kArmCentre = kHalfCell - kArmHalf;
 
 FootprintBox Box(float centreX, float centreZ, float halfX, float halfZ, float top) {
@@ -25,34 +24,23 @@ FootprintBox Box(float centreX, float centreZ, float halfX, float halfZ, float t
 }
 
 std::vector<PieceShape> MakeObstacles() {
-    const FootprintBox fullWall = Box(0, 0, kHalfCell, kHalfWall, kWallTop);
-    const FootprintBox armRight = Box(kArmCentre, 0, kArmHalf, kHalfWall, kWallTop);
-    const FootprintBox armLeft = Box(-kArmCentre, 0, kArmHalf, kHalfWall, kWallTop);
-    const FootprintBox armBack = Box(0, -kArmCentre, kHalfWall, kArmHalf, kWallTop);
-    const float ledgeHalfDepth = kLedgeDepth * 0.5f;
-    // The corner ledge runs round the outside of the bend, mirrored about the bisector.
-    const float cornerLedgeStart = -(kHalfWall + kLedgeDepth);
-    const float cornerLedgeHalf = (kHalfCell - cornerLedgeStart) * 0.5f;
-    const float cornerLedgeCentre = kHalfCell - cornerLedgeHalf;
+    // The first style is drawn as stone blocks filling the whole cell, whatever the piece.
+    const FootprintBox block = Box(0, 0, kHalfCell, kHalfCell, kWallTop);
+    const FootprintBox band = Box(0, 0, kHalfCell, kBandHalf, kWallTop);
+    const FootprintBox pillar = Box(0, 0, kBandHalf, kBandHalf, kWallTop);
+    // The corner's band bends through the pillar at the centre; its arms run on east and south.
+    const FootprintBox cornerEast = Box(kArmCentre, 0, kArmHalf, kBandHalf, kWallTop);
+    const FootprintBox cornerSouth = Box(0, -kArmCentre, kBandHalf, kArmHalf, kWallTop);
     return {
-        {ObstaclePieces::kV1Mid, PieceKind::Wall, {fullWall}},
-        {ObstaclePieces::kV1End, PieceKind::Wall, {armRight}},
-        {ObstaclePieces::kV1Corner, PieceKind::Wall, {armRight, armBack}},
-        {ObstaclePieces::kV1Square, PieceKind::Wall, {Box(0, 0, 1.0f, 1.0f, kWallTop)}},
-        {ObstaclePieces::kV2Mid,
-         PieceKind::Wall,
-         {fullWall, Box(0, kLedgeCentre, kHalfCell, ledgeHalfDepth, kLedgeTop)}},
-        {ObstaclePieces::kV2End1,
-         PieceKind::Wall,
-         {armRight, Box(kArmCentre, kLedgeCentre, kArmHalf, ledgeHalfDepth, kLedgeTop)}},
-        {ObstaclePieces::kV2End2,
-         PieceKind::Wall,
-         {armLeft, Box(-kArmCentre, kLedgeCentre, kArmHalf, ledgeHalfDepth, kLedgeTop)}},
-        {ObstaclePieces::kV2Corner,
-         PieceKind::Wall,
-         {armRight, armBack, Box(cornerLedgeCentre, kLedgeCentre, cornerLedgeHalf, ledgeHalfDepth, kLedgeTop),
-          Box(-kLedgeCentre, -cornerLedgeCentre, ledgeHalfDepth, cornerLedgeHalf, kLedgeTop)}},
-        {ObstaclePieces::kV2Square, PieceKind::Wall, {Box(0, 0, 1.1f, 1.1f, kWallTop)}},
+        {ObstaclePieces::kV1Mid, PieceKind::Wall, {block}},
+        {ObstaclePieces::kV1End, PieceKind::Wall, {block}},
+        {ObstaclePieces::kV1Corner, PieceKind::Wall, {block}},
+        {ObstaclePieces::kV1Square, PieceKind::Wall, {block}},
+        {ObstaclePieces::kV2Mid, PieceKind::Wall, {band}},
+        {ObstaclePieces::kV2End1, PieceKind::Wall, {Box(kEndCentre, 0, kEndHalf, kBandHalf, kWallTop)}},
+        {ObstaclePieces::kV2End2, PieceKind::Wall, {Box(-kEndCentre, 0, kEndHalf, kBandHalf, kWallTop)}},
+        {ObstaclePieces::kV2Corner, PieceKind::Wall, {pillar, cornerEast, cornerSouth}},
+        {ObstaclePieces::kV2Square, PieceKind::Wall, {pillar}},
         {ObstaclePieces::kCrate, PieceKind::Cover, {Box(0, 0, 1.4f, 1.4f, kCoverTop)}},
         // A big crate over the cell centre and a small one beside it along +x.
         {ObstaclePieces::kTwoCrates,

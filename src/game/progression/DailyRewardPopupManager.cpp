@@ -6,13 +6,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/DailyrewardDayButtonController.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -29,10 +29,6 @@ std::string Today() {
 
 void Toast(const std::string& text) {
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(text);
-}
-
-void RefreshHomeCoins() {
-    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
 }
 
 }  // namespace
@@ -67,6 +63,8 @@ void DailyRewardPopupManager::Awake() {
         if (self) self->Give_Double_Reward();
     });
     tomorrow = NextMidnight(GameClock::Now());
+    if (claimButton)
+        if (auto* picture = claimButton->GetComponent<engine::Image>()) claimSprite_ = picture->sprite;
     if (adIconObj) adIconObj->SetActive(false);
     Set_Claim_Animation(false);
     ChangeDayCount();
@@ -77,10 +75,10 @@ void DailyRewardPopupManager::OnDestroy() {
 }
 
 void DailyRewardPopupManager::ChangeDayCount() {
-    int& count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
-    if (count > 6 && GDM::dailyRewardOpenDate() != Today()) count = 0;
+    if (PlayerProgress::Data().dailyRewardClaimedDayCount > 6 && GDM::dailyRewardOpenDate() != Today())
+        PlayerProgress::RestartDailyWeek();
     SetupGeneralDataToItem();
-    if (count > 6) {
+    if (PlayerProgress::Data().dailyRewardClaimedDayCount > 6) {
         is_Claimed = true;
         Start_Time_Text();
     }
@@ -92,7 +90,7 @@ void DailyRewardPopupManager::SetupGeneralDataToItem() {
         for (engine::Transform* child : buttonContainerObject->transform()->children())
             if (auto* slot = child->gameObject()->GetComponent<DailyrewardDayButtonController>())
                 slots.push_back(slot);
-    const int count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
+    const int count = PlayerProgress::Data().dailyRewardClaimedDayCount;
     const bool claimedToday = GDM::dailyRewardOpenDate() == Today();
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         if (i < count) {
@@ -125,18 +123,29 @@ void DailyRewardPopupManager::Set_Time_Text() {
         CancelInvoke(&DailyRewardPopupManager::Set_Time_Text);
         if (claimText) claimText->text = std::string(kDoubleCaption);
         if (adIconObj) adIconObj->SetActive(true);
+        Show_Waiting(false);
         Set_Claim_Animation(true);
         return;
     }
     const GameClock::Moment now = GameClock::Now();
     if (claimText) claimText->text = CountdownText(now, tomorrow);
+    Show_Waiting(true);
     if ((tomorrow - now).count() <= 0) {
         tomorrow = NextMidnight(now);
         ChangeDayCount();
         is_Claimed = false;
         CancelInvoke(&DailyRewardPopupManager::Set_Time_Text);
         if (claimText) claimText->text = std::string(kClaimCaption);
+        Show_Waiting(false);
     }
+}
+
+void DailyRewardPopupManager::Show_Waiting(bool waiting) {
+    if (waitingHint) waitingHint->SetActive(waiting);
+    if (!claimButton) return;
+    claimButton->interactable = !waiting;
+    if (auto* picture = claimButton->GetComponent<engine::Image>())
+        picture->sprite = waiting && waitingSprite ? waitingSprite : claimSprite_;
 }
 
 void DailyRewardPopupManager::Claime_Reward_Button_Click() {
@@ -145,15 +154,13 @@ void DailyRewardPopupManager::Claime_Reward_Button_Click() {
         return;
     }
     if (is_Claimed) return;
-    int& count = GDM::CurrentGameData.dailyRewardClaimedDayCount;
+    const int count = PlayerProgress::Data().dailyRewardClaimedDayCount;
     // A stored count outside the table has no day to pay.
     if (count < 0 || count >= static_cast<int>(dailyRewardItemDatas.size())) return;
     const int amount = dailyRewardItemDatas[static_cast<std::size_t>(count)];
-    GDM::UpdateCoin(amount);
+    // The coins, the day and the claim's date go to the store in one transaction.
+    PlayerProgress::RecordDailyClaim(amount, Today());
     Toast("+" + std::to_string(amount) + " Coins.");
-    RefreshHomeCoins();
-    GDM::dailyRewardOpenDate(Today());
-    ++count;
     is_Claimed = true;
     is_Double_Reward = true;
     SetupGeneralDataToItem();
@@ -163,14 +170,13 @@ void DailyRewardPopupManager::Claime_Reward_Button_Click() {
 void DailyRewardPopupManager::Give_Double_Reward() {
     // One doubling per claim, however many videos report in.
     if (!is_Double_Reward) return;
-    const int index = GDM::CurrentGameData.dailyRewardClaimedDayCount - 1;
+    const int index = PlayerProgress::Data().dailyRewardClaimedDayCount - 1;
     const int amount = index >= 0 && index < static_cast<int>(dailyRewardItemDatas.size())
                            ? dailyRewardItemDatas[static_cast<std::size_t>(index)]
                            : kMissingDoubleAmount;
     Set_Claim_Animation(false);
     if (adIconObj) adIconObj->SetActive(false);
-    GDM::UpdateCoin(amount);
-    RefreshHomeCoins();
+    PlayerProgress::AddCoins(amount);
     Toast("+" + std::to_string(amount) + " Coins Added!");
     is_Double_Reward = false;
     SetupGeneralDataToItem();

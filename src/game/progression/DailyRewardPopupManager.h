@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,10 @@ class DailyRewardPopupManager final : public engine::ComponentOf<DailyRewardPopu
 
     engine::Ref<engine::Button> claimButton;
     engine::Ref<engine::Button> closeButton;
+    // While the countdown runs the claim button turns into a plain time panel with this
+    // picture and the hint over it, so nobody takes the time for something to tap.
+    engine::SpriteRef waitingSprite;
+    engine::Ref<engine::GameObject> waitingHint;
 
     void Claime_Reward_Button_Click();
     void Close_Popup_Button_Click();
@@ -59,9 +64,11 @@ class DailyRewardPopupManager final : public engine::ComponentOf<DailyRewardPopu
     void Set_Time_Text();
     void Start_Time_Text();
     void Set_Claim_Animation(bool on);
+    void Show_Waiting(bool waiting);
     engine::Routine Pulse_Claim_Button();
 
     engine::RoutineHandle claimAnimation_;
+    engine::SpriteRef claimSprite_;
 };
 
 }  // namespace game

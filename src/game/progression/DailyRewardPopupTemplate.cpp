@@ -100,6 +100,11 @@ void RegisterDailyRewardPopupTemplate(const std::string& path, const std::vector
             Node("AdIcon", claim->transform(), {0.0f, 0.5f}, {95.0f, 6.0f}, {100.0f, 100.0f});
         AddImage(adIcon, "Sprites/UI/Icon/Video")->raycastTarget = false;
         manager->adIconObj = adIcon->gameObject();
+        manager->waitingSprite = Sprites::Load("Sprites/UI/Panel/Inner");
+        RectTransform* hint = Node("NextRewardIn", claim->transform(), kTop, {0.0f, 40.0f}, {600.0f, 56.0f});
+        AddLabel(hint, "NEXT REWARD IN", 38, TextAnchor::MiddleCenter, kCream);
+        hint->gameObject()->SetActive(false);
+        manager->waitingHint = hint->gameObject();
         manager->closeButton = IconButton("CloseButton", window->transform(), kTopRight, {-30.0f, -30.0f},
                                           130.0f, "Sprites/UI/Button/RoundRed", "Sprites/UI/Icon/Close");
     });

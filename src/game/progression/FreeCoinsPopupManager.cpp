@@ -8,7 +8,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -96,10 +95,9 @@ void FreeCoinsPopupManager::Give_FreeCoin() {
     // What the needle showed when the player tapped, even if the sweep ran on meanwhile.
     const int amount = rewardAmount_ > 0 ? rewardAmount_ : _currentAmount;
     _currentAmount = amount;
-    GeneralDataManager::UpdateCoin(amount);
+    PlayerProgress::AddCoins(amount);
     if (GameManager* manager = GameManager::Inst())
         manager->MakeToast("+" + std::to_string(amount) + " Coin Added!");
-    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
     GameManager::HidePopUp();
 }
 

@@ -61,7 +61,7 @@ GiftChoice<Item> Choose_Gift(const std::vector<Record>& records, const std::vect
             anyToUpgrade = true;
     }
     if (!anyToUpgrade && !anyLocked) return {};
-    const int levelNumber = GDM::CurrentGameData.currentLevelNumber;
+    const int levelNumber = PlayerProgress::Data().currentLevelNumber;
     std::vector<const Item*> candidates;
     for (const Item& item : catalogue) {
         const Record* record = find(item);
@@ -111,7 +111,7 @@ void GiftFillPopUp::Awake() {
 
 void GiftFillPopUp::Start() {
     // The level number is still the one just completed; the level-complete popup raises it.
-    const int levelNumber = GDM::CurrentGameData.currentLevelNumber;
+    const int levelNumber = PlayerProgress::Data().currentLevelNumber;
     _isRewardTime = levelNumber % 5 == 0;
     const float start = Bar_Start(levelNumber);
     if (fillImg) fillImg->fillAmount = start;
@@ -130,10 +130,9 @@ void GiftFillPopUp::Start() {
 }
 
 void GiftFillPopUp::Bar_Filled() {
-    if (_isRewardTime)
-        SetReward();
-    else
-        Invoke(&GiftFillPopUp::ShowNextLevel, kNextLevelDelay);
+    // Between gifts the popup stays until the player taps on: gone by itself after a second
+    // and a half, nobody could read how far the next gift is.
+    if (_isRewardTime) SetReward();
 }
 
 void GiftFillPopUp::SetReward() {
@@ -268,13 +267,13 @@ void GiftFillPopUp::UnlockOrUpgradePlayer_Btn_Click() {
 }
 
 void GiftFillPopUp::OnAdClose_Coin() {
-    GDM::UpdateCoin(_rewardCount);
+    PlayerProgress::AddCoins(_rewardCount);
     Toast("+" + std::to_string(_rewardCount) + " Coins Added!");
     Invoke(&GiftFillPopUp::ShowNextLevel, kAfterPayDelay);
 }
 
 void GiftFillPopUp::OnAdClose_Mine() {
-    GDM::CurrentGameData.mineCount += _rewardCount;
+    PlayerProgress::AddMines(_rewardCount);
     Toast(std::to_string(_rewardCount) + " Mine Added!");
     Invoke(&GiftFillPopUp::ShowNextLevel, kAfterPayDelay);
 }
@@ -311,7 +310,8 @@ void GiftFillPopUp::Skip_Btn_Click() {
 }
 
 void GiftFillPopUp::ShowNextLevel() {
-    auto* group = GetComponent<engine::CanvasGroup>();
+    engine::CanvasGroup* group = fadeGroup.Get();
+    if (!group) group = GetComponent<engine::CanvasGroup>();
     if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
     engine::Ref<engine::CanvasGroup> fade = group;
     engine::Tween::Float(group->alpha, 0.0f, kFadeSeconds,

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GunInventoryItem.h"
@@ -27,7 +28,6 @@ class GiftFillPopUp : public engine::ComponentOf<GiftFillPopUp> {
     static constexpr std::string_view kPlayerRewardKey = "UnlockOrUpgradePlayerOnGiftPopUp";
     static constexpr float kBarDelay = 1.2f;
     static constexpr float kBarSeconds = 0.5f;
-    static constexpr float kNextLevelDelay = 1.5f;
     static constexpr float kFadeSeconds = 0.7f;
     static constexpr float kAfterPayDelay = 0.1f;
     // Panel numbers of PlayAnim.
@@ -55,6 +55,9 @@ class GiftFillPopUp : public engine::ComponentOf<GiftFillPopUp> {
     engine::Ref<engine::GameObject> gunUpgradeBtn;
     engine::Ref<engine::GameObject> playerUnlockBtn;
     engine::Ref<engine::GameObject> playerUpgradeBtn;
+    // What fades on the way to the level-complete popup: the window. The veil stays, so the
+    // level never shows between the two popups.
+    engine::Ref<engine::CanvasGroup> fadeGroup;
     engine::Ref<engine::GameObject> skipBtn;
     bool _isRewardTime = false;
     int _rewardCount = 0;

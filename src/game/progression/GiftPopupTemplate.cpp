@@ -112,6 +112,7 @@ void RegisterGiftPopupTemplate(const std::string& path, const std::vector<GunInv
         AddImage(Fill("Dim", root.transform()), "Sprites/UI/Panel/Dim", Color(1.0f, 1.0f, 1.0f, 0.85f));
         RectTransform* window = Node("Window", root.transform(), kCentre, {0.0f, 40.0f}, {900.0f, 1400.0f});
         AddImage(window, "Sprites/UI/Panel/Popup");
+        popup->fadeGroup = window->gameObject()->AddComponent<CanvasGroup>();
         Transform* at = window->transform();
         RectTransform* header = Node("Header", at, kTop, {0.0f, -10.0f}, {700.0f, 150.0f});
         AddImage(header, "Sprites/UI/Panel/Header");
@@ -119,8 +120,8 @@ void RegisterGiftPopupTemplate(const std::string& path, const std::vector<GunInv
 
         GiftBox(at, *popup);
         Bar(at, *popup);
-        popup->skipBtn = TextButton("SkipButton", at, kBottom, {0.0f, 110.0f}, {360.0f, 140.0f},
-                                    "Sprites/UI/Button/Blue", "SKIP", 58)
+        popup->skipBtn = TextButton("SkipButton", at, kBottom, {0.0f, 110.0f}, {440.0f, 140.0f},
+                                    "Sprites/UI/Button/Blue", "CONTINUE", 58)
                              ->gameObject();
 
         const RewardPanel coins = Panel("CoinReward", at, *popup);

@@ -1,6 +1,7 @@
 #include "game/progression/IAPManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -8,14 +9,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/ShopManager.h"
-#include "game/ui/HomeScreen.h"
 
 namespace game {
 namespace {
 
 using GDM = GeneralDataManager;
+
+constexpr std::string_view kShopSavedDataKey = "ShopSavedDatas";
 
 void Toast(const std::string& text) {
     if (GameManager* manager = GameManager::Inst()) manager->MakeToast(text);
@@ -62,8 +65,13 @@ IAPManager::Catalogue IAPManager::ParseCatalogue(std::string_view json) {
             IAPItem item;
             item.price = entry.at("price").get<std::string>();
             item.packName = entry.at("packName").get<std::string>();
-            for (const auto& [key, amount] : entry.at("rewards").items())
+            for (const auto& [key, amount] : entry.at("rewards").items()) {
+                // Converting 1e30 or -5 to a count would be undefined or take coins away.
+                if (!amount.is_number_integer() || amount.get<long long>() < 0 ||
+                    amount.get<long long>() > std::numeric_limits<int>::max())
+                    throw nlohmann::json::type_error::create(302, "a reward is not a count", &amount);
                 item.rewards.emplace_back(key, amount.get<int>());
+            }
             catalogue.emplace_back(id, std::move(item));
         }
     } catch (const nlohmann::json::exception& e) {
@@ -154,7 +162,11 @@ void IAPManager::OnInitializeFailed(engine::InitializationFailureReason reason) 
 void IAPManager::LoadIAPData(bool loadNew) {
     iAPSavedDataDictonary.clear();
     const std::string cached = GDM::shopSavedData();
-    if (!cached.empty() && !loadNew) iAPSavedDataDictonary = ParseCatalogue(cached);
+    if (!cached.empty() && !loadNew) {
+        iAPSavedDataDictonary = ParseCatalogue(cached);
+        // The resource is written over it below; what was there stays readable aside.
+        if (iAPSavedDataDictonary.empty()) GameStore::Get().SetAside(kShopSavedDataKey);
+    }
     // An unreadable cache is as good as none: the resource takes its place.
     if (iAPSavedDataDictonary.empty()) {
         iAPSavedDataDictonary = LoadCatalogueResource();
@@ -225,43 +237,36 @@ engine::PurchaseProcessingResult IAPManager::ProcessPurchase(const engine::Purch
 
 void IAPManager::OnProductPurchases(const engine::Product& product) {
     HideShopLoader();
-    StartCoroutine(GivePurchasedRewardIAP(product));
+    GivePurchasedRewardIAP(product);
 }
 
-engine::Routine IAPManager::GivePurchasedRewardIAP(engine::Product product) {
+void IAPManager::GivePurchasedRewardIAP(const engine::Product& product) {
     const IAPItem* found = FindItem(product.definition.id);
     if (!found) {
         engine::Log::Error("IAP: no catalogue entry for ", product.definition.id, ", nothing granted");
-        co_return;
+        return;
     }
-    // A copy: the catalogue may be reloaded while this waits.
-    const IAPItem item = *found;
-    co_await engine::WaitForSeconds(0.1f);
-    GameData& data = GDM::CurrentGameData;
+    // Granted before ProcessPurchase answers, so the store notes the purchase finished in the
+    // same transaction as the grant: a killed game has both or neither.
+    const IAPItem& item = *found;
     const bool coin = item.Has("coin");
     const bool mine = item.Has("mine");
     if (coin && mine) {
-        GDM::UpdateCoin(item.Reward("coin"));
-        data.mineCount += item.Reward("mine");
+        PlayerProgress::AddCoins(item.Reward("coin"));
+        PlayerProgress::AddMines(item.Reward("mine"));
         Toast(std::to_string(item.Reward("coin")) + " coins And " + std::to_string(item.Reward("mine")) +
               " mines Added");
     } else if (coin) {
-        GDM::UpdateCoin(item.Reward("coin"));
+        PlayerProgress::AddCoins(item.Reward("coin"));
         Toast("+" + std::to_string(item.Reward("coin")) + " Added");
     } else if (mine) {
-        data.mineCount += item.Reward("mine");
+        PlayerProgress::AddMines(item.Reward("mine"));
         Toast("+" + std::to_string(item.Reward("mine")) + " Added");
     } else if (item.Has(kRemoveAdsKey)) {
         // Storing the flag takes the ads down as well.
         GDM::purchaseAdsRemove(true);
         Toast("Ads Removed!");
         HideRemoveAdsButton();
-    }
-    if (ShopManager* shop = OpenShop()) {
-        shop->Set_Coin_Text();
-        shop->Set_Mine_Text();
-    } else if (GDM::ActiveScreen == GDM::Screens::Home) {
-        if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
     }
 }
 

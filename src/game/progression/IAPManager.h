@@ -75,7 +75,7 @@ class IAPManager : public engine::ComponentOf<IAPManager>, public engine::StoreL
 
   private:
     void OnProductPurchases(const engine::Product& product);
-    engine::Routine GivePurchasedRewardIAP(engine::Product product);
+    void GivePurchasedRewardIAP(const engine::Product& product);
     static Catalogue LoadCatalogueResource();
 
     // Transactions already granted in this run: a store that reports one twice pays once.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
@@ -14,6 +15,22 @@ namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// A fully upgraded card says so across its whole upgrade button, at a size that fits it.
+void Fit_Caption_To_Button(engine::Text& caption, const engine::Ref<engine::GameObject>& button) {
+    constexpr float kPadding = 18.0f;
+    constexpr int kSmallestSize = 20;
+    auto* rect = caption.GetComponent<engine::RectTransform>();
+    auto* frame = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !frame) return;
+    const float width = frame->rect().width - 2.0f * kPadding;
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition.x = 0.0f;
+    rect->sizeDelta.x = width;
+    caption.alignment = engine::TextAnchor::MiddleCenter;
+    while (caption.fontSize > kSmallestSize && caption.preferredWidth() > width)
+        --caption.fontSize;
 }
 
 void RefreshCoins() {
@@ -134,7 +151,9 @@ void SelectionItemController::Check_UpgradeButton() {
     const bool done = SelectionPricing::IsFullyUpgraded(Get_LevelNumber());
     Show(upgradeBtnIcon, !done);
     Show(upgradeButtonChip, !done);
-    if (upgradeButtonText) upgradeButtonText->text = done ? "UPGRADED" : std::to_string(_price);
+    if (!upgradeButtonText) return;
+    upgradeButtonText->text = done ? "UPGRADED" : std::to_string(_price);
+    if (done) Fit_Caption_To_Button(*upgradeButtonText, upgradeButtonObj);
 }
 
 engine::Routine SelectionItemController::Set_Item() {
@@ -147,7 +166,7 @@ engine::Routine SelectionItemController::Set_Item() {
         co_return;
     }
     Set_UnLocked();
-    const GameData& game = GeneralDataManager::CurrentGameData;
+    const GameData& game = PlayerProgress::Data();
     const std::string& equipped =
         inventoryType == InventoryType::Player ? game.currentPlayerName : game.currentGunName;
     if (ItemName() == equipped)
@@ -177,8 +196,8 @@ void SelectionItemController::Set_UnLocked() {
 void SelectionItemController::Set_Figure() {
     // A hero holds whatever gun is equipped, as it will in the level.
     if (!player || inventoryType != InventoryType::Player) return;
-    const std::string path = "Sprites/UI/Equipped/" + playerItem.playerName + "/" +
-                             GeneralDataManager::CurrentGameData.currentGunName;
+    const std::string path =
+        "Sprites/UI/Equipped/" + playerItem.playerName + "/" + PlayerProgress::Data().currentGunName;
     if (engine::SpriteRef picture = engine::Sprites::Load(path)) player->sprite = picture;
 }
 
@@ -208,7 +227,7 @@ void SelectionItemController::PlaySound(const std::string& id) const {
 
 void SelectionItemController::Unlock_Button() {
     const int gate = Get_UnlockLevel_Number();
-    if (GeneralDataManager::CurrentGameData.currentLevelNumber < gate) {
+    if (PlayerProgress::Data().currentLevelNumber < gate) {
         if (GameManager* manager = GameManager::Inst())
             manager->MakeToast("Unlock at Level " + std::to_string(gate));
         PlaySound("Refused");
@@ -227,18 +246,16 @@ void SelectionItemController::UpgradeButtonClick() {
 }
 
 void SelectionItemController::Select_This_Player() {
-    GameData& game = GeneralDataManager::CurrentGameData;
-    if (Is_Item_Locked() || game.currentPlayerName == playerItem.playerName) return;
-    game.currentPlayerName = playerItem.playerName;
+    if (Is_Item_Locked() || PlayerProgress::Data().currentPlayerName == playerItem.playerName) return;
+    PlayerProgress::ChooseHero(playerItem.playerName);
     if (SelectionScreenController* screen = SelectionScreenController::Inst())
         SelectionScreenController::Set_item(screen->Get_Player_Content());
 }
 
 void SelectionItemController::Select_This_Gun() {
-    GameData& game = GeneralDataManager::CurrentGameData;
-    if (Is_Item_Locked() || game.currentGunName == gunItem.itemName) return;
+    if (Is_Item_Locked() || PlayerProgress::Data().currentGunName == gunItem.itemName) return;
     PlaySound("GunEquip");
-    game.currentGunName = gunItem.itemName;
+    PlayerProgress::ChooseGun(gunItem.itemName);
     if (SelectionScreenController* screen = SelectionScreenController::Inst())
         SelectionScreenController::Set_item(screen->Get_Gun_Content());
 }

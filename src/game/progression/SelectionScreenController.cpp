@@ -3,7 +3,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/SelectionItemController.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -33,14 +32,6 @@ void SelectionScreenController::Start() {
     _currentInventory = InventoryType::Player;
     StartCoroutine(Set_ContentHeight());
     Set_Coin_Text();
-}
-
-void SelectionScreenController::OnDestroy() {
-    // The home screen shows the balance that was spent here and the hero and gun now equipped.
-    if (HomeScreen* home = HomeScreen::Inst()) {
-        home->Set_Coin_Text();
-        home->Set_Text();
-    }
 }
 
 void SelectionScreenController::Set_Coin_Text() {

@@ -54,7 +54,6 @@ class SelectionScreenController : public engine::SingletonComponent<SelectionScr
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Routine Set_ContentHeight();

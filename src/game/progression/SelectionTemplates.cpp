@@ -26,6 +26,15 @@ constexpr Vector2 kCardSize{940.0f, 330.0f};
 constexpr Vector2 kLeft{0.0f, 0.5f};
 const Color kLockVeil{0.05f, 0.07f, 0.13f, 0.62f};
 
+// Cards stand in the order the player can unlock them; items of the same level keep the
+// catalogue's order.
+template <class Item>
+std::vector<Item> InUnlockOrder(std::vector<Item> items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.unlockLevel < b.unlockLevel; });
+    return items;
+}
+
 std::string UpperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -241,9 +250,9 @@ void RegisterSelectionScreenTemplate(const std::string& path, const std::vector<
         gunList->gameObject()->SetActive(false);
         screen->playerContent = heroList;
         screen->gunContent = gunList;
-        for (const PlayerInventoryItem& item : heroes)
+        for (const PlayerInventoryItem& item : InUnlockOrder(heroes))
             Card(heroList->transform(), InventoryType::Player, item.playerName)->playerItem = item;
-        for (const GunInventoryItem& item : guns)
+        for (const GunInventoryItem& item : InUnlockOrder(guns))
             Card(gunList->transform(), InventoryType::Gun, item.itemName)->gunItem = item;
     });
 }

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "game/combat/PlayerController.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
 #include "game/core/SoundManager.h"
 #include "game/progression/IAPProductButton.h"
-#include "game/ui/HomeScreen.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -33,6 +35,13 @@ void ShopManager::Awake() {
         restoreButton->onClick.AddListener([] {
             if (IAPManager* iap = IAPManager::inst.Get()) iap->RestorePurchases();
         });
+    engine::Ref<ShopManager> self = this;
+    // Purchases, videos and the mine button all pay through the progress; the counters follow.
+    PlayerProgress::Listen(this, [self](PlayerProgress::Change) {
+        if (!self) return;
+        self->Set_Coin_Text();
+        self->Set_Mine_Text();
+    });
 }
 
 void ShopManager::OnEnable() {
@@ -47,6 +56,7 @@ void ShopManager::OnEnable() {
 }
 
 void ShopManager::Start() {
+    Hold_Level();
     IAPManager* iap = iAPManager.Get();
     if (!iap) return;
     if (iap->IsInitialized())
@@ -76,13 +86,15 @@ void ShopManager::Back_Button_Click() {
 void ShopManager::Use_Coin_To_Buy_Mine_Button() {
     const GDM* data = GDM::Inst();
     const bool testMode = data && data->testMode;
-    if (GDM::CurrentGameData.coin < minePrice && !testMode) {
+    // The price and the mine are one write's worth of progress each; together they are one
+    // transaction, so a killed game never keeps the coins and the mine both.
+    GameStore::Batch together;
+    // Test mode gives a mine to a short balance.
+    if (!PlayerProgress::SpendCoins(minePrice) && !testMode) {
         Toast("Not Enough Coins");
         if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("Refused");
         return;
     }
-    GDM::UpdateCoin(-minePrice);
-    Set_Coin_Text();
     Mine_Buy();
 }
 
@@ -95,8 +107,7 @@ void ShopManager::Watch_Video_Mine_Buy() {
 }
 
 void ShopManager::Mine_Buy() {
-    GDM::CurrentGameData.mineCount += 1;
-    Set_Mine_Text();
+    PlayerProgress::AddMines(1);
     Toast("1 Mine Purchased");
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("DailyRewardCollect");
 }
@@ -106,14 +117,45 @@ void ShopManager::Set_Coin_Text() {
 }
 
 void ShopManager::Set_Mine_Text() {
-    if (mineText) mineText->text = std::to_string(GDM::CurrentGameData.mineCount);
+    if (mineText) mineText->text = std::to_string(PlayerProgress::Data().mineCount);
 }
 
 void ShopManager::OnDestroy() {
+    if (holdsLevel_) {
+        // Back to the fight with the mines just bought; no further offer gets in the way.
+        Release_Level();
+        return;
+    }
     if (engine::Random::Range(0, 3) == 0)
         if (GameManager* manager = GameManager::Inst())
             manager->Invoke("Show_Free_Coin_PopUp", kFreeCoinDelay);
-    if (HomeScreen* home = HomeScreen::Inst()) home->Set_Coin_Text();
+}
+
+void ShopManager::Hold_Level() {
+    GameManager* manager = GameManager::Inst();
+    if (!manager || GDM::ActiveScreen != GDM::Screens::GamePlay) return;
+    holdsLevel_ = true;
+    manager->IsGamePause = true;
+    GameManager::SetEnemyState(true);
+    if (PlayerController* hero = engine::FindObjectOfType<PlayerController>()) {
+        heroAgent_ = hero->agent;
+        if (engine::NavMeshAgent* agent = heroAgent_.Get()) {
+            heroDestination_ = agent->destination();
+            agent->SetEnabled(false);
+        }
+    }
+}
+
+void ShopManager::Release_Level() {
+    if (GameManager* manager = GameManager::Inst()) manager->IsGamePause = false;
+    const PlayerController* hero = engine::FindObjectOfType<PlayerController>();
+    // A hero that fell the moment the shop opened keeps the enemies where they stand.
+    if (!hero || hero->IsDie || hero->gameObject()->IsMarkedForDestroy()) return;
+    GameManager::SetEnemyState(false);
+    if (engine::NavMeshAgent* agent = heroAgent_.Get()) {
+        agent->SetEnabled(true);
+        agent->SetDestination(heroDestination_);
+    }
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 // The shop popup: coin and mine packs and ad removal for real money through the purchase
 // manager, and single mines for coins or for a watched rewarded video. Closing it sometimes
-// offers free coins.
+// offers free coins. Opened over a level (the mine button with no mines), it holds the level
+// like the pause popup until it closes.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +50,14 @@ class ShopManager : public engine::ComponentOf<ShopManager> {
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    void Hold_Level();
+    void Release_Level();
+
+    bool holdsLevel_ = false;
+    engine::Ref<engine::NavMeshAgent> heroAgent_;
+    engine::Vector3 heroDestination_{0.0f};
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/progression/ShopPopupTemplates.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/ui/Outline.h"
 #include "game/progression/FreeCoinsPopupManager.h"
 #include "game/progression/HotPackPopupManager.h"
 #include "game/progression/IAPManager.h"
@@ -17,6 +18,14 @@ using namespace game::uikit;
 namespace {
 
 using Item = IAPManager::IAPItem;
+
+// The shop window: between the top bar (170 under the reference screen's top) and the banner
+// strip (150 over its bottom), the window's header rising 65 above its top edge.
+constexpr float kShopHeight = 1500.0f;
+constexpr float kShopY = -35.0f;
+// The product list under the balances, and its height.
+constexpr float kContentTop = 230.0f;
+constexpr float kContentHeight = 1150.0f;
 
 // The veil that takes every tap missing the window, the window and its title ribbon.
 RectTransform* Window(GameObject& root, Vector2 size, float y, const char* title) {
@@ -39,15 +48,20 @@ const char* RewardIcon(const std::string& key) {
     return key == "mine" ? "Sprites/UI/Icon/Mine" : "Sprites/UI/Icon/Coin";
 }
 
-// An icon with a number beside it, centred as a pair.
+// An icon with a number beside it, centred as a pair: gold on the dark windows, ink on the
+// light cards, where gold has too little contrast to read.
 Text* RewardLine(Transform* parent, const std::string& key, int amount, Vector2 anchor, Vector2 at,
-                 int fontSize) {
+                 int fontSize, bool onCard) {
     RectTransform* line = Node("Reward", parent, anchor, at, {260.0f, 70.0f});
     AddImage(Node("Icon", line->transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {64.0f, 64.0f}), RewardIcon(key))
         ->raycastTarget = false;
     RectTransform* value = Node("Value", line->transform(), {0.0f, 0.5f}, {82.0f, 0.0f}, {180.0f, 70.0f});
     value->pivot = {0.0f, 0.5f};
-    return AddLabel(value, std::to_string(amount), fontSize, TextAnchor::MiddleLeft, kGold);
+    Text* label =
+        AddLabel(value, std::to_string(amount), fontSize, TextAnchor::MiddleLeft, onCard ? kInk : kGold);
+    if (onCard)
+        if (auto* outline = label->GetComponent<Outline>()) outline->SetEnabled(false);
+    return label;
 }
 
 // The product's price button and the reward captions, by reward position ("removeads" has none).
@@ -65,7 +79,7 @@ IAPProductButton* ProductButton(RectTransform* card, const std::string& id, cons
             product->rewardTexts.emplace_back();
             continue;
         }
-        product->rewardTexts.emplace_back(RewardLine(card->transform(), key, amount, kTop, at, 50));
+        product->rewardTexts.emplace_back(RewardLine(card->transform(), key, amount, kTop, at, 50, true));
         at.y -= rewardStep;
     }
     return product;
@@ -89,7 +103,7 @@ void ProductCards(Transform* content, ShopManager& shop) {
     int otherPacks = 0;
     for (const auto& [id, item] : catalogue) {
         if (item.Has(IAPManager::kRemoveAdsKey)) {
-            RectTransform* card = Node("RemoveAds", content, kTop, {0.0f, -1160.0f}, {920.0f, 190.0f});
+            RectTransform* card = Node("RemoveAds", content, kTop, {0.0f, -1045.0f}, {920.0f, 180.0f});
             AddImage(card, "Sprites/UI/Panel/Card");
             AddImage(Node("Picture", card->transform(), {0.0f, 0.5f}, {110.0f, 0.0f}, {150.0f, 150.0f}),
                      "Sprites/UI/Shop/NoAds")
@@ -109,26 +123,26 @@ void ProductCards(Transform* content, ShopManager& shop) {
             Log::Warning("the shop has room for three packs a row; ", id, " is left out");
             continue;
         }
-        const float y = coinsOnly ? -215.0f : -640.0f;
+        const float y = coinsOnly ? -185.0f : -570.0f;
         RectTransform* card =
-            Node(id, content, kTop, {(static_cast<float>(column) - 1.0f) * 315.0f, y}, {295.0f, 400.0f});
+            Node(id, content, kTop, {(static_cast<float>(column) - 1.0f) * 315.0f, y}, {295.0f, 370.0f});
         AddImage(card, "Sprites/UI/Panel/Card");
         // A pack of two rewards gives its picture room for the second line.
         const bool twoLines = item.rewards.size() > 1;
-        const float picture = twoLines ? 130.0f : 160.0f;
+        const float picture = twoLines ? 120.0f : 150.0f;
         AddImage(
-            Node("Picture", card->transform(), kTop, {0.0f, twoLines ? -80.0f : -100.0f}, {picture, picture}),
+            Node("Picture", card->transform(), kTop, {0.0f, twoLines ? -70.0f : -90.0f}, {picture, picture}),
             PackPicture(item, coinPacks))
             ->preserveAspect = true;
-        ProductButton(card, id, item, kBottom, {0.0f, 70.0f}, {250.0f, 100.0f},
-                      {0.0f, twoLines ? -180.0f : -240.0f}, 56.0f);
+        ProductButton(card, id, item, kBottom, {0.0f, 66.0f}, {250.0f, 96.0f},
+                      {0.0f, twoLines ? -160.0f : -212.0f}, 50.0f);
         (coinsOnly ? coinPacks : otherPacks) += 1;
     }
 }
 
 // A badge with an icon and a number.
 Text* Balance(const char* name, Transform* parent, float x, const char* icon, RectTransform*& rect) {
-    rect = Node(name, parent, kTop, {x, -205.0f}, {300.0f, 100.0f});
+    rect = Node(name, parent, kTop, {x, -170.0f}, {300.0f, 90.0f});
     AddImage(rect, "Sprites/UI/Panel/Badge");
     AddImage(Node("Icon", rect->transform(), {0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}), icon)
         ->raycastTarget = false;
@@ -138,7 +152,7 @@ Text* Balance(const char* name, Transform* parent, float x, const char* icon, Re
 }
 
 void SingleMineRow(Transform* content, ShopManager& shop) {
-    RectTransform* row = Node("SingleMine", content, kTop, {0.0f, -950.0f}, {920.0f, 170.0f});
+    RectTransform* row = Node("SingleMine", content, kTop, {0.0f, -850.0f}, {920.0f, 160.0f});
     AddImage(row, "Sprites/UI/Panel/Inner");
     AddImage(Node("Picture", row->transform(), {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}),
              "Sprites/UI/Icon/Mine")
@@ -166,7 +180,9 @@ void SingleMineRow(Transform* content, ShopManager& shop) {
 
 void RegisterShopPopupTemplate(const std::string& path) {
     Resources::RegisterTemplate(path, [](GameObject& root) {
-        RectTransform* window = Window(root, {1000.0f, 1720.0f}, 0.0f, "SHOP");
+        // Below the home screen's top bar, so its coin counter stays in sight, and above the
+        // banner strip.
+        RectTransform* window = Window(root, {1000.0f, kShopHeight}, kShopY, "SHOP");
         auto* shop = root.AddComponent<ShopManager>();
         shop->backButton = CloseButton(window);
         RectTransform* coinRect = nullptr;
@@ -177,15 +193,16 @@ void RegisterShopPopupTemplate(const std::string& path) {
         shop->mineText =
             Balance("MineBalance", window->transform(), 200.0f, "Sprites/UI/Icon/Mine", mineRect);
 
-        RectTransform* content =
-            Node("Content", window->transform(), kTop, {0.0f, -960.0f}, {960.0f, 1300.0f});
+        RectTransform* content = Node("Content", window->transform(), kTop,
+                                      {0.0f, -kContentTop - kContentHeight * 0.5f}, {960.0f, kContentHeight});
         shop->content = content->gameObject();
         // Product cards hang from the content's top edge.
         RectTransform* top = Node("Products", content->transform(), kTop, {0.0f, 0.0f}, {960.0f, 0.0f});
         ProductCards(top->transform(), *shop);
         SingleMineRow(top->transform(), *shop);
 
-        RectTransform* loader = Node("Loader", window->transform(), kTop, {0.0f, -960.0f}, {960.0f, 1300.0f});
+        RectTransform* loader = Node("Loader", window->transform(), kTop,
+                                     {0.0f, -kContentTop - kContentHeight * 0.5f}, {960.0f, kContentHeight});
         AddColour(loader, Color(0.08f, 0.1f, 0.16f, 0.75f));
         RectTransform* spinner =
             Node("Spinner", loader->transform(), kCentre, {0.0f, 60.0f}, {160.0f, 160.0f});
@@ -196,8 +213,8 @@ void RegisterShopPopupTemplate(const std::string& path) {
         loader->gameObject()->SetActive(false);
         shop->loader = loader->gameObject();
 
-        Button* restore = TextButton("RestoreButton", window->transform(), kBottom, {0.0f, 80.0f},
-                                     {460.0f, 100.0f}, "Sprites/UI/Button/Blue", "RESTORE PURCHASES", 36);
+        Button* restore = TextButton("RestoreButton", window->transform(), kBottom, {0.0f, 65.0f},
+                                     {460.0f, 90.0f}, "Sprites/UI/Button/Blue", "RESTORE PURCHASES", 36);
         shop->restoreButton = restore;
         shop->restorePurchaseObject = restore->gameObject();
     });
@@ -265,7 +282,7 @@ void RegisterHotPackPopupTemplate(const std::string& path, const std::string& pr
                     continue;
                 }
                 popup->rewardTexts.emplace_back(
-                    RewardLine(window->transform(), key, amount, kTop, {-20.0f, y}, 60));
+                    RewardLine(window->transform(), key, amount, kTop, {-20.0f, y}, 60, false));
                 y -= 90.0f;
             }
         }

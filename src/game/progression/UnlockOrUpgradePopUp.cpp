@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/core/GameStore.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
 #include "game/core/RewardReceivers.h"
@@ -15,9 +16,7 @@ namespace {
 
 // Takes `price` when the balance covers it; a balance equal to the price is enough.
 bool Pay(int price) {
-    if (price > GeneralDataManager::CurrentGameData.coin) return false;
-    GeneralDataManager::UpdateCoin(-price);
-    return true;
+    return PlayerProgress::SpendCoins(price);
 }
 
 }  // namespace
@@ -54,26 +53,30 @@ void UnlockOrUpgradePopUp::Toast(std::string_view message) {
 void UnlockOrUpgradePopUp::Unlock_Btn_Click() {
     SelectionItemController* card = GameManager::CurrentItemForPopUp.Get();
     if (!card) return;
-    if (!Pay(card->GetUnlockPrice())) {
-        Toast(kNotEnoughCoins);
-        return;
+    {
+        // The payment and the item's list reach the disk together: a killed game keeps both
+        // or neither.
+        GameStore::Batch together;
+        if (!Pay(card->GetUnlockPrice())) {
+            Toast(kNotEnoughCoins);
+            return;
+        }
+        card->OnUnlockFromPopUp();
     }
-    card->OnUnlockFromPopUp();
-    // The item's list is saved at once; the payment goes with it, so a game killed before the
-    // next save point cannot keep the item and the coins both.
-    GeneralDataManager::Save_GameData();
     GameManager::HidePopUp();
 }
 
 void UnlockOrUpgradePopUp::Upgrade_Btn_Click() {
     SelectionItemController* card = GameManager::CurrentItemForPopUp.Get();
     if (!card) return;
-    if (!Pay(card->GetUpgradePrice())) {
-        Toast(kNotEnoughCoins);
-        return;
+    {
+        GameStore::Batch together;
+        if (!Pay(card->GetUpgradePrice())) {
+            Toast(kNotEnoughCoins);
+            return;
+        }
+        card->OnUpgradeFromPopUp();
     }
-    card->OnUpgradeFromPopUp();
-    GeneralDataManager::Save_GameData();
     GameManager::HidePopUp();
 }
 

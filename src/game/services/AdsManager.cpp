@@ -14,7 +14,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/services/SecondaryAdsManager.h"
-#include "game/ui/LaunchScreen.h"
 
 namespace game {
 namespace {
@@ -194,11 +193,6 @@ void AdsManager::RequestAndLoadInterstitialAd(bool isSplash) {
     loading->listener.onLoaded = [this] {
         interstitialAd = std::move(loadingInterstitial_);
         interstitialAd->listener.onClosed = [this] { Interstitial_OnAdClosed(); };
-        // A show that fails would otherwise keep the caller waiting for a close that never comes.
-        interstitialAd->listener.onFailedToShow = [this](const engine::AdError& error) {
-            engine::Log::Warning("interstitial failed to show: ", error.message);
-            Interstitial_Close();
-        };
         Invoke(&AdsManager::Splash_Interstitial_Check, kInterstitialLoadedDelay);
     };
     loading->listener.onFailedToLoad = [this](const engine::AdError& error) {
@@ -226,7 +220,12 @@ void AdsManager::Reset_SplashShowCount() {
 
 void AdsManager::Splash_Continuation() {
     Reset_SplashShowCount();
-    if (LaunchScreen* launch = engine::FindObjectOfType<LaunchScreen>()) launch->LoadNextScreen();
+    if (splashClosedOwner_ && splashClosed_) splashClosed_();
+}
+
+void AdsManager::When_Splash_Closed(engine::Component* owner, std::function<void()> call) {
+    splashClosedOwner_ = owner;
+    splashClosed_ = std::move(call);
 }
 
 void AdsManager::ShowInterstitialAd(const std::string& type, std::function<void()> callBack) {
@@ -234,7 +233,17 @@ void AdsManager::ShowInterstitialAd(const std::string& type, std::function<void(
     if (interstitialAd && interstitialAd->isLoaded()) {
         interstitialCallBack = std::move(callBack);
         isRequestSended = false;
-        EventLog::Record("interstitial", {{"type", type}, {"shown", true}, {"network", network_->name()}});
+        // What happened is logged when the network says so: a show can still fail, and one
+        // that fails would otherwise keep the caller waiting for a close that never comes.
+        const std::string network = network_->name();
+        interstitialAd->listener.onOpened = [type, network] {
+            Record_Show("interstitial", type, network, nullptr);
+        };
+        interstitialAd->listener.onFailedToShow = [this, type, network](const engine::AdError& error) {
+            Record_Show("interstitial", type, network, &error);
+            engine::Log::Warning("interstitial failed to show: ", error.message);
+            Interstitial_Close();
+        };
         interstitialAd->Show();
         return;
     }
@@ -246,7 +255,6 @@ void AdsManager::ShowInterstitialAd(const std::string& type, std::function<void(
     if (secondary && adsShown && SecondaryAdsManager::isSecondaryInterstitialLoded && isRequestSended) {
         interstitialCallBack = std::move(callBack);
         isRequestSended = false;
-        EventLog::Record("interstitial", {{"type", type}, {"shown", true}, {"network", "Secondary"}});
         secondary->Show_Interstitial_Ad();
         return;
     }
@@ -323,11 +331,14 @@ void AdsManager::ShowRewardedAd() {
     };
     // A video that cannot play is a failed request: the second network may still have one, and
     // the request flag must not stay up (it would block every later video).
-    rewardedAd->listener.onFailedToShow = [this](const engine::AdError& error) {
+    const std::string type = rewardType;
+    const std::string network = network_->name();
+    rewardedAd->listener.onOpened = [type, network] { Record_Show("rewarded_ad", type, network, nullptr); };
+    rewardedAd->listener.onFailedToShow = [this, type, network](const engine::AdError& error) {
+        Record_Show("rewarded_ad", type, network, &error);
         engine::Log::Warning("rewarded ad failed to show: ", error.message);
         HandleRewardedAdFailedToLoad();
     };
-    EventLog::Record("rewarded_ad", {{"type", rewardType}, {"shown", true}, {"network", network_->name()}});
     rewardedAd->Show();
 }
 
@@ -341,8 +352,6 @@ void AdsManager::HandleRewardedAdFailedToLoad() {
     if (IsAdLoaderPanelOn()) {
         SecondaryAdsManager* secondary = SecondaryAdsManager::Inst();
         if (secondary && SecondaryAdsManager::isSecondaryRewardVideoLoded) {
-            EventLog::Record("rewarded_ad",
-                             {{"type", rewardType}, {"shown", true}, {"network", "Secondary"}});
             secondary->Show_Reward_Ad();
             return;
         }
@@ -351,6 +360,13 @@ void AdsManager::HandleRewardedAdFailedToLoad() {
         Toast("Ad Not Available!");
     }
     SetAdLoaderPanel(false);
+}
+
+void AdsManager::Record_Show(const char* event, const std::string& type, const std::string& network,
+                             const engine::AdError* failure) {
+    nlohmann::ordered_json details{{"type", type}, {"shown", failure == nullptr}, {"network", network}};
+    if (failure) details["error"] = failure->message;
+    EventLog::Record(event, details);
 }
 
 void AdsManager::Give_Reward() {

@@ -29,6 +29,10 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
     // network; without one no manager is made and the game runs without ads. Returns the
     // primary manager or null.
     static AdsManager* Build_Ad_Managers(std::string_view unitIdsPath);
+    // The event log's line for a full-screen ad once its network has said whether it showed
+    // ("interstitial" or "rewarded_ad"); `failure` is null when it opened.
+    static void Record_Show(const char* event, const std::string& type, const std::string& network,
+                            const engine::AdError* failure);
 
     bool useTestId = true;
     std::string androidBannerID;
@@ -78,6 +82,10 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
     void OnApplicationQuit() override;
     const engine::MethodTable* Methods() const override;
 
+    // What ends the launch screen once the splash ad closes; it holds while `owner` lives and
+    // a later call replaces it.
+    void When_Splash_Closed(engine::Component* owner, std::function<void()> call);
+
   protected:
     void Awake() override;
     void Start() override;
@@ -85,6 +93,9 @@ class AdsManager final : public engine::SingletonComponent<AdsManager>, public I
 
   private:
     friend class SecondaryAdsManager;
+
+    engine::Ref<engine::Component> splashClosedOwner_;
+    std::function<void()> splashClosed_;
 
     void Show_Secondary_Banner();
     void Request_Splash_Interstitial();

@@ -1,7 +1,10 @@
 #include "game/services/MoreGameAdManager.h"
 
 #include <nlohmann/json.hpp>
+#include <tuple>
+#include <utility>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -17,18 +20,16 @@ namespace game {
 void MoreGameAdManager::Awake() {
     // A new scene starts from the saved answer, not from what an earlier one read.
     AdData = {};
-    const auto settings = engine::Resources::LoadText(kSettingsPath);
+    const auto settings = engine::checked::ReadContent(kSettingsPath, [this](const nlohmann::json& json) {
+        const engine::checked::Fields<nlohmann::json> fields(json, "");
+        return std::pair{fields.Get<std::string>("serviceHost", serviceHost),
+                         fields.Number("requestTimeoutSeconds", 0.1f, 600.0f, requestTimeoutSeconds)};
+    });
     if (!settings) {
-        engine::Log::Warning("no ", kSettingsPath, ": the more-games list asks ", serviceHost);
+        engine::Log::Warning("the more-games list asks ", serviceHost);
         return;
     }
-    const auto json = nlohmann::json::parse(settings->text, nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Error(kSettingsPath, " is malformed; the more-games list asks ", serviceHost);
-        return;
-    }
-    serviceHost = json.value("serviceHost", serviceHost);
-    requestTimeoutSeconds = json.value("requestTimeoutSeconds", requestTimeoutSeconds);
+    std::tie(serviceHost, requestTimeoutSeconds) = *settings;
 }
 
 void MoreGameAdManager::Start() {
@@ -105,7 +106,9 @@ bool MoreGameAdManager::ProcessJson() {
     if (auto answer = DownloadData::Parse(saved)) {
         AdData = std::move(*answer);
     } else {
-        engine::Log::Warning("the saved more-games list does not read; showing none");
+        // Kept aside, so the next fetch that writes a fresh answer destroys nothing.
+        const std::string aside = GameStore::Get().SetAside(kJsonDataKey);
+        engine::Log::Warning("the saved more-games list does not read; kept as ", aside, ", showing none");
         AdData = {};
     }
     return true;

@@ -1,6 +1,7 @@
 #include "game/services/MoreGamesAndViewItemController.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/web/WebRequests.h"
 #include "engine/render/Sprite.h"
 #include "game/core/EventLog.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/services/MoreGameAdManager.h"
@@ -64,6 +66,19 @@ bool MoreGamesAndViewItemController::ShowIcon(const std::filesystem::path& file)
     return true;
 }
 
+std::string MoreGamesAndViewItemController::Today() {
+    return GameClock::FormatDate(GameClock::Now());
+}
+
+bool MoreGamesAndViewItemController::RefusedToday(const engine::DownloadCache& cache,
+                                                  const std::string& fileName) {
+    const auto marker = cache.PathOf(RefusedMarker(fileName));
+    if (!marker) return false;
+    std::ifstream in(*marker);
+    std::string day;
+    return in && std::getline(in, day) && day == Today();
+}
+
 engine::Routine MoreGamesAndViewItemController::LoadIconImage() {
     const engine::DownloadCache cache(CacheDirectory());
     const std::string fileName = CacheFileName(_thisGameName);
@@ -74,6 +89,7 @@ engine::Routine MoreGamesAndViewItemController::LoadIconImage() {
         co_return;
     }
     cache.EnsureDirectory();
+    if (RefusedToday(cache, fileName)) co_return;
     if (cache.Contains(fileName)) {
         if (ShowIcon(*cache.PathOf(fileName))) co_return;
         // A damaged cached file would stand in the icon's way for good.
@@ -90,6 +106,12 @@ engine::Routine MoreGamesAndViewItemController::LoadIconImage() {
             if (!cache.Store(fileName, request->body())) co_return;
             // Bytes that are no picture are not kept: the next opening asks for them again.
             if (!ShowIcon(*cache.PathOf(fileName))) cache.Remove(fileName);
+            co_return;
+        }
+        if (request->result() == engine::WebResult::TooLarge) {
+            // Asking again would fetch the same megabytes for nothing; tomorrow it may be fixed.
+            engine::Log::Warning("icon ", _thisGameName, " refused: ", request->error());
+            cache.Store(RefusedMarker(fileName), Today());
             co_return;
         }
         if (!GameManager::Is_Internet_Available()) co_return;

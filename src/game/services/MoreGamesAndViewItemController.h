@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/platform/web/DownloadCache.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,11 @@ class MoreGamesAndViewItemController : public engine::ComponentOf<MoreGamesAndVi
     static std::filesystem::path CacheDirectory();
     // The icon's cache file name for an icon name: "." + name.
     static std::string CacheFileName(std::string_view icon) { return "." + std::string(icon); }
+    // Beside an icon refused for its size: the day ("dd/MM/yyyy") it was refused, so it is not
+    // fetched again until the next day.
+    static std::string RefusedMarker(std::string_view cacheFileName) {
+        return std::string(cacheFileName) + ".refused";
+    }
     // The Android store's details page of an application id.
     static std::string StoreAddress(std::string_view applicationId);
 
@@ -47,6 +53,8 @@ class MoreGamesAndViewItemController : public engine::ComponentOf<MoreGamesAndVi
 
   private:
     bool ShowIcon(const std::filesystem::path& file);
+    static std::string Today();
+    static bool RefusedToday(const engine::DownloadCache& cache, const std::string& fileName);
 
     std::string _iconAddress;
 };

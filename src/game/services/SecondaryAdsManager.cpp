@@ -1,5 +1,8 @@
 #include "game/services/SecondaryAdsManager.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/core/GameManager.h"
@@ -23,6 +26,14 @@ void AdLoaderPanelOff() {
         if (engine::GameObject* panel = manager->adLoaderPanel.Get()) panel->SetActive(false);
 }
 
+// The primary manager holds the kind of ad the game asked for; this network only shows it.
+void Record_Show(const char* event, const engine::AdError* failure) {
+    const AdsManager* primary = AdsManager::Inst();
+    const bool rewarded = std::string_view(event) == "rewarded_ad";
+    const std::string type = primary ? (rewarded ? primary->rewardType : primary->interstitialType) : "";
+    AdsManager::Record_Show(event, type, "Secondary", failure);
+}
+
 }  // namespace
 
 SecondaryAdsManager::SecondaryInterstitialAd::SecondaryInterstitialAd(SecondaryAdsManager& manager,
@@ -32,7 +43,11 @@ SecondaryAdsManager::SecondaryInterstitialAd::SecondaryInterstitialAd(SecondaryA
     SecondaryAdsManager* owner = &manager;
     ad_->listener.onLoaded = [owner] { owner->OnInterstitialLoaded(); };
     ad_->listener.onFailedToLoad = [owner](const engine::AdError&) { owner->OnInterstitialFailed(); };
-    ad_->listener.onFailedToShow = [owner](const engine::AdError&) { owner->OnInterstitialShowFailure(); };
+    ad_->listener.onOpened = [] { Record_Show("interstitial", nullptr); };
+    ad_->listener.onFailedToShow = [owner](const engine::AdError& error) {
+        Record_Show("interstitial", &error);
+        owner->OnInterstitialShowFailure();
+    };
     ad_->listener.onClosed = [owner] { owner->OnInterstitialShowComplete(); };
 }
 
@@ -43,7 +58,11 @@ SecondaryAdsManager::SecondaryRewardVideoAd::SecondaryRewardVideoAd(SecondaryAds
     SecondaryAdsManager* owner = &manager;
     ad_->listener.onLoaded = [owner] { owner->OnRewardVideoLoaded(); };
     ad_->listener.onFailedToLoad = [owner](const engine::AdError&) { owner->OnRewardVideoFailedToLoad(); };
-    ad_->listener.onFailedToShow = [owner](const engine::AdError&) { owner->OnRewardVideoShowFailure(); };
+    ad_->listener.onOpened = [] { Record_Show("rewarded_ad", nullptr); };
+    ad_->listener.onFailedToShow = [owner](const engine::AdError& error) {
+        Record_Show("rewarded_ad", &error);
+        owner->OnRewardVideoShowFailure();
+    };
     ad_->listener.onClosed = [owner](bool watchedToEnd) { owner->OnRewardVideoShowComplete(watchedToEnd); };
 }
 

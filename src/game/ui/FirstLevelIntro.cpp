@@ -17,11 +17,12 @@
 namespace game {
 
 const std::array<FirstLevelIntro::Tip, 4> FirstLevelIntro::kTips{{
-    {"DRAG TO WALK", "Hold a finger on the floor and the hero walks there.", "Sprites/Effects/PathArrow", 7.0f},
+    {"DRAG TO WALK", "Hold a finger on the floor and the hero walks there.", "Sprites/Effects/PathArrow",
+     7.0f},
     {"TAP AN ENEMY TO TARGET IT", "Your hero fires by itself at a target it can see.",
      "Sprites/Effects/TargetMarker", 7.0f},
-    {"STAY OUT OF THE CONES", "An enemy sees everything its light cone covers.", "Sprites/Effects/ExclamationMark",
-     5.0f},
+    {"STAY OUT OF THE CONES", "An enemy sees everything its light cone covers.",
+     "Sprites/Effects/ExclamationMark", 5.0f},
     {"DROP A MINE", "The orange button leaves one at your feet.", "Sprites/UI/Icon/Mine", 6.0f},
 }};
 
@@ -35,8 +36,8 @@ void FirstLevelIntro::Awake() {
 }
 
 void FirstLevelIntro::Start() {
-    due_ = Is_Due(GeneralDataManager::CurrentGameData.currentLevelNumber);
-    minesAtStart_ = GeneralDataManager::CurrentGameData.mineCount;
+    due_ = Is_Due(PlayerProgress::Data().currentLevelNumber);
+    minesAtStart_ = PlayerProgress::Data().mineCount;
 }
 
 void FirstLevelIntro::Update() {
@@ -80,7 +81,7 @@ bool FirstLevelIntro::Tip_Done() const {
             return hero && hero->_currentTargetEnemy;
         }
         case 3:
-            return GeneralDataManager::CurrentGameData.mineCount < minesAtStart_;
+            return PlayerProgress::Data().mineCount < minesAtStart_;
         default:
             return false;
     }

@@ -28,19 +28,18 @@ void GameCompleteScreenController::Awake() {
 
 void GameCompleteScreenController::Start() {
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Play("MissionComplete");
-    GDM::CurrentGameData.currentLevelNumber += 1;
-    // From the third level on an interstitial waits ready for the next button.
-    if (GDM::CurrentGameData.currentLevelNumber >= 3)
-        if (AdsManager* ads = AdsManager::Inst()) ads->RequestAndLoadInterstitialAd(false);
     GameManager* manager = GameManager::Inst();
     const int healthCoins = manager ? manager->Calculate_Coin_From_Remaining_Health() : 0;
-    GDM::UpdateCoin(healthCoins);
-    const int collected = manager ? manager->CollectedCoinInLevel : 0;
-    if (coinText) coinText->text = std::to_string(collected + healthCoins);
     const int score = manager ? manager->Level_Complete_Score() : 0;
+    // The level won, its health coins and its score are saved in one write as the popup opens.
+    PlayerProgress::CompleteLevel(healthCoins, score);
+    // From the third level on an interstitial waits ready for the next button.
+    if (PlayerProgress::Data().currentLevelNumber >= 3)
+        if (AdsManager* ads = AdsManager::Inst()) ads->RequestAndLoadInterstitialAd(false);
+    _levelCoins = (manager ? manager->CollectedCoinInLevel : 0) + healthCoins;
+    Show_Level_Coins();
     if (scoreText) scoreText->text = std::to_string(score);
-    GDM::CurrentGameData.score += score;
-    EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
+    EventLog::Record("score", {{"score", PlayerProgress::Data().score}});
     // Doubling nothing would cost the player a video for no coins: it is not offered.
     if (Double_Amount() <= 0 && doubleRewardButton) doubleRewardButton->SetActive(false);
     Invoke(&GameCompleteScreenController::Show_Star_Particle, kStarDelay);
@@ -72,7 +71,15 @@ void GameCompleteScreenController::Give_Double_Reward() {
     // A second payout (two videos finishing) must not pay the level twice over.
     if (_rewardDoubled) return;
     _rewardDoubled = true;
-    Pay_Double_Reward(Double_Amount(), doubleRewardButton);
+    const int amount = Double_Amount();
+    Pay_Double_Reward(amount, doubleRewardButton);
+    // The popup shows what the level paid, the doubled share with it.
+    _levelCoins += amount;
+    Show_Level_Coins();
+}
+
+void GameCompleteScreenController::Show_Level_Coins() {
+    if (coinText) coinText->text = std::to_string(_levelCoins);
 }
 
 }  // namespace game

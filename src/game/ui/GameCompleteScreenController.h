@@ -39,8 +39,11 @@ class GameCompleteScreenController : public engine::ComponentOf<GameCompleteScre
     // What doubling pays: the coins the popup shows.
     int Double_Amount() const;
     void Show_Star_Particle();
+    void Show_Level_Coins();
 
     bool _rewardDoubled = false;
+    // What the popup shows as paid: the coins picked up, the health coins and any doubling.
+    int _levelCoins = 0;
 };
 
 }  // namespace game

@@ -37,8 +37,8 @@ void GameOverScreenController::Start() {
     if (coinText) coinText->text = std::to_string(manager ? manager->CollectedCoinInLevel : 0);
     const int score = manager ? manager->Game_Over_Score() : 0;
     if (scoreText) scoreText->text = std::to_string(score);
-    GDM::CurrentGameData.score += score;
-    EventLog::Record("score", {{"score", GDM::CurrentGameData.score}});
+    PlayerProgress::AddScore(score);
+    EventLog::Record("score", {{"score", PlayerProgress::Data().score}});
     // Doubling nothing would cost the player a video for no coins: it is not offered.
     if (Double_Amount() <= 0 && doubleRewardButton) doubleRewardButton->SetActive(false);
 }
@@ -65,7 +65,10 @@ void GameOverScreenController::Give_Double_Reward() {
     // A second payout (two videos finishing) must not pay the coins twice over.
     if (_rewardDoubled) return;
     _rewardDoubled = true;
-    Pay_Double_Reward(Double_Amount(), doubleRewardButton);
+    const int amount = Double_Amount();
+    Pay_Double_Reward(amount, doubleRewardButton);
+    // The popup shows what the level paid, the doubled share with it.
+    if (coinText) coinText->text = std::to_string(amount * 2);
 }
 
 }  // namespace game

@@ -12,9 +12,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
+#include "game/core/LevelEvents.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
+#include "game/ui/FirstLevelIntro.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -65,6 +67,36 @@ void GamePlayScreen::Awake() {
     Enemy::Add_Kill_Listener(this, [self] {
         if (self) self->On_Enemy_Killed();
     });
+    LevelEvents::Listen(this, [self](const LevelEvents::Event& event) {
+        // The screen of the level before hears nothing of this one.
+        if (!self || self->gameObject()->IsMarkedForDestroy()) return;
+        switch (event.kind) {
+            case LevelEvents::Kind::EnemiesPlaced:
+                self->Set_Enemy_Text();
+                break;
+            case LevelEvents::Kind::HeroDied:
+                self->Invoke("Game_Over", PlayerController::kGameOverDelay);
+                self->Disable_Details(false);
+                break;
+            case LevelEvents::Kind::HealingStarted:
+                self->Disable_Details(true);
+                break;
+            case LevelEvents::Kind::HealingEnded:
+                self->Enable_Details();
+                break;
+            case LevelEvents::Kind::MineGone:
+                self->Remove_Mine_Position(event.position);
+                break;
+        }
+    });
+    PlayerProgress::Listen(this, [self](PlayerProgress::Change change) {
+        if (!self) return;
+        if (change == PlayerProgress::Change::Mines || change == PlayerProgress::Change::Everything)
+            self->Set_Mine_Text();
+        // The counter shows the level's own coins, which a pickup adds before paying them.
+        if (change == PlayerProgress::Change::Coins || change == PlayerProgress::Change::Everything)
+            self->Set_Coin_Text();
+    });
 }
 
 void GamePlayScreen::Start() {
@@ -75,17 +107,24 @@ void GamePlayScreen::Start() {
         manager->IsGameComplete = false;
     }
     Set_Coin_Text();
-    const int level = GDM::CurrentGameData.currentLevelNumber;
+    const int level = PlayerProgress::Data().currentLevelNumber;
     if (levelText) levelText->text = "LEVEL " + std::to_string(level);
     if (LevelLoader* loader = LevelLoader::Inst()) loader->SetUp_Level(level);
     Set_Mine_Text();
     if (SoundManager* sounds = SoundManager::inst.Get()) {
+        // One music for the level: whatever the screen before this one left playing ends here.
+        sounds->Stop("MusicGameplay");
         sounds->Play("MusicGameplay", true, kMusicDelay);
         sounds->Play("Reload", false, kReloadSoundDelay);
     }
 }
 
 void GamePlayScreen::OnDestroy() {
+    // NEXT and RETRY destroy this screen at the end of the frame in which the fresh one has
+    // already started its music; that one stopped ours, and it keeps its own.
+    const bool replaced =
+        GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
+    if (replaced) return;
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
 }
 
@@ -95,7 +134,7 @@ void GamePlayScreen::Set_Coin_Text() {
 }
 
 void GamePlayScreen::Set_Mine_Text() {
-    if (mineCountText) mineCountText->text = std::to_string(GDM::CurrentGameData.mineCount);
+    if (mineCountText) mineCountText->text = std::to_string(PlayerProgress::Data().mineCount);
 }
 
 void GamePlayScreen::Set_Enemy_Text() {
@@ -104,8 +143,11 @@ void GamePlayScreen::Set_Enemy_Text() {
 }
 
 void GamePlayScreen::Set_Mine() {
-    GameData& data = GDM::CurrentGameData;
-    if (data.mineCount <= 0) return;
+    if (PlayerProgress::Data().mineCount <= 0) {
+        // Out of mines, the button offers the shop that sells them.
+        if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Shop, true);
+        return;
+    }
     engine::GameObject* hero = engine::GameObject::FindWithTag("Player");
     if (!hero || hero->IsMarkedForDestroy()) return;
     const engine::Vector3 at = hero->transform()->position();
@@ -115,14 +157,13 @@ void GamePlayScreen::Set_Mine() {
     // Without its template no mine is spent.
     const engine::GameObject* prototype = engine::Resources::Load(mine);
     if (crowded || !prototype) return;
-    data.mineCount -= 1;
-    Set_Mine_Text();
+    PlayerProgress::UseMine();
     const engine::Vector3 point = PathPointDecider::Find_Nearest_Position(at, _minePositions);
     _minePositions.push_back(point);
     engine::GameObject* placed =
         engine::Instantiate(prototype, point, engine::math::Euler(90.0f, 0.0f, 0.0f), Level_Effects());
     if (auto* controller = placed->GetComponent<MineController>()) controller->player = hero;
-    EventLog::Record("mine", {{"action", "placed"}, {"left", data.mineCount}});
+    EventLog::Record("mine", {{"action", "placed"}, {"left", PlayerProgress::Data().mineCount}});
 }
 
 void GamePlayScreen::Remove_Mine_Position(const engine::Vector3& position) {
@@ -156,8 +197,12 @@ void GamePlayScreen::Game_Complete_Check() {
     _countdownStarted = true;
     Disable_Details(false);
     manager->IsGameComplete = true;
-    manager->Set_Remaining_Health();
-    EventLog::Record("level_complete", {{"level", GDM::CurrentGameData.currentLevelNumber}});
+    // Without a hero the last win's readings stay.
+    if (const PlayerController* hero = engine::FindObjectOfType<PlayerController>()) {
+        const auto [total, current] = hero->Get_Health_TotalHealth();
+        manager->Set_Remaining_Health(total, current);
+    }
+    EventLog::Record("level_complete", {{"level", PlayerProgress::Data().currentLevelNumber}});
     Show(sliderObj, true);
     Show(skipButtonObj, true);
     engine::Ref<engine::Image> bar = sliderImg;
@@ -182,7 +227,10 @@ void GamePlayScreen::Skip_Button() {
 void GamePlayScreen::Countdown_Complete() {
     if (!_countdownStarted || _giftOpened) return;
     _giftOpened = true;
+    // Nothing of the fight stays up to show through the gift popup as it fades.
+    Show(sliderObj, false);
     Show(skipButtonObj, false);
+    if (FirstLevelIntro* intro = GetComponent<FirstLevelIntro>()) intro->Skip();
     if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
     if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())
         if (engine::NavMeshAgent* agent = hero->agent.Get()) agent->SetEnabled(false);

@@ -52,6 +52,7 @@ class GamePlayScreen : public engine::SingletonComponent<GamePlayScreen> {
     void Remove_Mine_Position(const engine::Vector3& position);
     void Set_Enemy_Text();
     void Set_Coin_Text();
+    void Set_Mine_Text();
     // After every kill: once the last enemy is down the countdown starts.
     void Game_Complete_Check();
     // Reached by name ("Game_Over"), PlayerController::kGameOverDelay after the hero dies.
@@ -71,7 +72,6 @@ class GamePlayScreen : public engine::SingletonComponent<GamePlayScreen> {
     void OnDestroy() override;
 
   private:
-    void Set_Mine_Text();
     void On_Enemy_Killed();
     void Countdown_Complete();
     // The hero has died: the game-over popup is due or open.

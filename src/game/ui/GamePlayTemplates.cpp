@@ -40,11 +40,12 @@ void BuildFirstLevelIntro(GameObject& root) {
     // Icon on the left, the tip in the middle, its number and SKIP in a column on the right.
     RectTransform* card =
         Node("FirstLevelIntro", root.transform(), kTop, {0.0f, -kTopBarHeight - 135.0f}, {1010.0f, 230.0f});
-    AddImage(card, "Sprites/UI/Panel/Toast", Color(1.0f, 1.0f, 1.0f, 0.94f))->raycastTarget = false;
+    AddImage(card, "Sprites/UI/Panel/Inner", Color(1.0f, 1.0f, 1.0f, 0.92f))->raycastTarget = false;
     Transform* at = card->transform();
     auto* intro = root.AddComponent<FirstLevelIntro>();
     intro->card = card->gameObject();
-    Image* icon = AddImage(Node("Icon", at, {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}), "Sprites/UI/Icon/Mine");
+    Image* icon =
+        AddImage(Node("Icon", at, {0.0f, 0.5f}, {90.0f, 0.0f}, {110.0f, 110.0f}), "Sprites/UI/Icon/Mine");
     icon->raycastTarget = false;
     intro->icon = icon;
     RectTransform* title = Node("Title", at, {0.0f, 0.5f}, {170.0f, 52.0f}, {650.0f, 70.0f});
@@ -91,8 +92,8 @@ void BuildGamePlayScreen(GameObject& root) {
     screen->mine = PickupTemplates::kMinePath;
 
     constexpr float kRowY = -0.5f * kTopBarHeight;
-    Button* pause = IconButton("PauseButton", at, kTopLeft, {85.0f, kRowY}, 120.0f, "Sprites/UI/Button/RoundBlue",
-                               "Sprites/UI/Icon/Pause");
+    Button* pause = IconButton("PauseButton", at, kTopLeft, {85.0f, kRowY}, 120.0f,
+                               "Sprites/UI/Button/RoundBlue", "Sprites/UI/Icon/Pause");
     screen->pauseButtonObj = pause->gameObject();
 
     RectTransform* levelRect = Node("LevelText", at, kTopLeft, {165.0f, kRowY}, {310.0f, 80.0f});
@@ -100,7 +101,8 @@ void BuildGamePlayScreen(GameObject& root) {
     screen->levelText = AddLabel(levelRect, "LEVEL 1", 54, TextAnchor::MiddleLeft, kGold);
 
     RectTransform* enemyRect = nullptr;
-    Text* enemies = Counter("EnemyCount", at, kTop, {70.0f, kRowY}, 230.0f, "Sprites/UI/Icon/Skull", enemyRect);
+    Text* enemies =
+        Counter("EnemyCount", at, kTop, {70.0f, kRowY}, 230.0f, "Sprites/UI/Icon/Skull", enemyRect);
     enemies->fontSize = 40;
     enemies->text = GamePlayScreen::Enemy_Text(0, 0);
     screen->enemyCountObj = enemyRect->gameObject();

@@ -29,17 +29,36 @@ void Open(Popup popup) {
 
 }  // namespace
 
+void HomeScreen::Awake() {
+    SingletonComponent::Awake();
+    engine::Ref<HomeScreen> self = this;
+    // Popups over the home screen pay and spend; the counters follow whatever changed.
+    PlayerProgress::Listen(this, [self](PlayerProgress::Change) {
+        if (!self || !self->gameObject()->activeInHierarchy()) return;
+        self->Set_Coin_Text();
+        self->Set_Text();
+    });
+}
+
 void HomeScreen::OnEnable() {
     Set_Text();
     StartCoroutine(PlayHomeMusic());
     Set_Coin_Text();
     PopInHotPack();
+    // Every later visit home asks too, so the check's second call (the first only counts)
+    // comes at the run's next visit instead of never; the stored date keeps prompts days apart.
+    if (_started) Ask_For_Rate_Check();
+}
+
+void HomeScreen::Ask_For_Rate_Check() {
+    if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Rate_Popup", kRateCheckDelay);
 }
 
 void HomeScreen::Start() {
     if (moreGameBtn)
         moreGameBtn->SetActive(engine::Application::platform() == engine::RuntimePlatform::Android);
-    if (GameManager* manager = GameManager::Inst()) manager->Invoke("Show_Rate_Popup", kRateCheckDelay);
+    Ask_For_Rate_Check();
+    _started = true;
 }
 
 void HomeScreen::OnDisable() {
@@ -67,7 +86,7 @@ void HomeScreen::PopInHotPack() {
 }
 
 void HomeScreen::Set_Text() {
-    const GameData& data = GeneralDataManager::CurrentGameData;
+    const GameData& data = PlayerProgress::Data();
     if (playerText) playerText->text = "HEROES\n<size=50>" + UpperCase(data.currentPlayerName) + "</size>";
     if (playText)
         playText->text = "START GAME\n<size=50>LEVEL " + std::to_string(data.currentLevelNumber) + "</size>";

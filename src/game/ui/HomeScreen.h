@@ -42,6 +42,7 @@ class HomeScreen : public engine::SingletonComponent<HomeScreen> {
     void Set_Coin_Text();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
@@ -49,6 +50,9 @@ class HomeScreen : public engine::SingletonComponent<HomeScreen> {
   private:
     engine::Routine PlayHomeMusic();
     void PopInHotPack();
+    void Ask_For_Rate_Check();
+
+    bool _started = false;  // the first showing asks from Start, later ones as they enable
 };
 
 }  // namespace game

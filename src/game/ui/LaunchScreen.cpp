@@ -4,15 +4,20 @@
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/core/IAdsService.h"
+#include "game/services/AdsManager.h"
 
 namespace game {
 
 void LaunchScreen::OnEnable() {
+    engine::Ref<LaunchScreen> self = this;
+    if (AdsManager* ads = AdsManager::Inst())
+        ads->When_Splash_Closed(this, [self] {
+            if (self && self->gameObject()->activeInHierarchy()) self->LoadNextScreen();
+        });
     engine::Slider* slider = launchSlider.Get();
     if (!slider) return;
     const float seconds = GeneralDataManager::purchaseAdsRemove() ? kSliderSecondsWithoutAds : kSliderSeconds;
     engine::Ref<engine::Slider> target = slider;
-    engine::Ref<LaunchScreen> self = this;
     _launchTween = engine::Tween::Float(slider->value(), 100.0f, seconds,
                                         [target](float value) {
                                             if (target) target->SetValue(value);

@@ -29,7 +29,7 @@ void Go_Home_After_Interstitial(std::string_view interstitialType) {
 void Pay_Double_Reward(int amount, const engine::Ref<engine::GameObject>& doubleRewardButton) {
     GameManager* manager = GameManager::Inst();
     if (!manager) return;
-    GeneralDataManager::UpdateCoin(amount);
+    PlayerProgress::AddCoins(amount);
     manager->MakeToast("+" + std::to_string(amount) + " Coins Added");
     if (doubleRewardButton) doubleRewardButton->SetActive(false);
 }

@@ -48,8 +48,8 @@ void RegisterToastTemplate(const std::string& path) {
     Resources::RegisterTemplate(path, [](GameObject& root) {
         auto* rect = root.AddComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = kBottom;
-        rect->anchoredPosition = {0.0f, 460.0f};
-        rect->sizeDelta = {860.0f, 130.0f};
+        rect->anchoredPosition = {0.0f, ToastController::kUsualY};
+        rect->sizeDelta = {ToastController::kWidth, ToastController::kMinHeight};
         auto* group = root.AddComponent<CanvasGroup>();
         group->blocksRaycasts = false;
         root.AddComponent<ToastController>()->thisGrp = group;
@@ -57,7 +57,8 @@ void RegisterToastTemplate(const std::string& path) {
         RectTransform* panel = Fill("Panel", root.transform());
         AddImage(panel, "Sprites/UI/Panel/Toast", Color(1.0f, 1.0f, 1.0f, 0.95f))->raycastTarget = false;
         RectTransform* label = Fill("Message", panel->transform());
-        AddLabel(label, "", 44);
+        label->sizeDelta = {-2.0f * ToastController::kPaddingX, -2.0f * ToastController::kPaddingY};
+        AddLabel(label, "", 44)->horizontalOverflow = Text::HorizontalOverflow::Wrap;
     });
 }
 

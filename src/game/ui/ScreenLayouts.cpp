@@ -2,8 +2,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "game/widgets/LoadingRotate.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/widgets/LoadingRotate.h"
 #include "game/widgets/UiKit.h"
 #include "game/widgets/WireButton.h"
 

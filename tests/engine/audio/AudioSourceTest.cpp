@@ -151,4 +151,21 @@ TEST_P(AudioSourceTest, WhenEveryChannelIsBusyTheOldestOneShotIsTakenOver) {
         EXPECT_EQ(sources[i]->isPlaying(), i != 1) << i;
 }
 
+// Loading only finds the file; the first play decodes it and is heard, and a clip never played
+// costs nothing.
+TEST_P(AudioSourceTest, AClipIsDecodedOnItsFirstPlayAndThatPlayIsHeard) {
+    WriteWav(directory / "Late.wav", 8000, 0.5f);
+    const auto late = AudioClip::Load((directory / "Late.wav").string());
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->decoded());
+    auto* source = MakeSource();
+    source->clip = late;
+    source->Play();
+    EXPECT_TRUE(late->decoded());
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(late->length(), 0.5f, 0.005f);
+    // With a mixer the channel was handed the decoded samples.
+    EXPECT_EQ(late->chunk() != nullptr, AudioSystem::IsAudible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioSourceTest, ::testing::Values("dummy", "no_such_driver"));

@@ -44,6 +44,9 @@ class Worker : public ComponentOf<Worker> {
         ++ticks;  // never reached
     }
     void Tick() { ++ticks; }
+    void TickThreeTimes() {
+        if (++ticks == 3) CancelInvoke(&Worker::TickThreeTimes);
+    }
     const MethodTable* Methods() const override {
         static const MethodTable table = MethodTable().Add("Tick", &Worker::Tick);
         return &table;
@@ -134,6 +137,22 @@ TEST_F(RoutineTest, TimedCallsByNameAndByMethod) {
     EXPECT_EQ(worker->ticks, 5);
     worker->Invoke("Missing", 0.0f);  // logged, nothing scheduled
     EXPECT_FALSE(worker->IsInvoking());
+}
+
+// A period shorter than the frame: every period passed gets its call (a fade stepped every
+// 5 ms reaches its end on time at 50 frames a second), and a call that cancels its own
+// repeat stops the catch-up at once.
+TEST_F(RoutineTest, RepeatingCallsCatchUpWithinAFrame) {
+    Worker* worker = MakeWorker();
+    worker->InvokeRepeating(&Worker::Tick, 0.0f, 0.005f);
+    Frames(10);  // 0.2 s: calls at 0.000, 0.005, ... 0.200
+    EXPECT_EQ(worker->ticks, 41);
+    worker->CancelInvoke();
+
+    Worker* stopper = MakeWorker();
+    stopper->InvokeRepeating(&Worker::TickThreeTimes, 0.0f, 0.001f);
+    Frames(2);
+    EXPECT_EQ(stopper->ticks, 3);
 }
 
 TEST_F(RoutineTest, TweenTimingDelayAndKillFromCallback) {

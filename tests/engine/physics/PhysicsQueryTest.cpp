@@ -151,7 +151,8 @@ TEST_F(PhysicsQueries, DisabledCollidersAreOutOfTheWorldButKeepTheirHandle) {
 }
 
 // The world only tests the colliders near a ray or a sphere; it must find exactly what testing every
-// collider finds, for rays from anywhere (outside the level too), in any direction, of any length.
+// collider finds, for rays and swept spheres from anywhere (outside the level too), in any
+// direction, of any length.
 TEST(PhysicsQueryCulling, FindsWhatTestingEveryColliderFinds) {
     PhysicsWorld world;
     std::mt19937 random(3);
@@ -201,6 +202,18 @@ TEST(PhysicsQueryCulling, FindsWhatTestingEveryColliderFinds) {
             ASSERT_NEAR(hit->distance, nearest, 1e-3f + 1e-4f * nearest) << "ray " << i;
         }
         ASSERT_EQ(world.RaycastAll(origin, direction, length).size(), crossed) << "ray " << i;
+
+        const float sweptRadius = extent(random) / 6.0f;
+        const float sweepLength = std::min(length, 30.0f);
+        float nearestSwept = PhysicsWorld::kUnlimited;
+        for (const Placed& p : placed)
+            if (auto contact = SweepSphere(p.shape, p.frame, origin, direction, sweptRadius, sweepLength))
+                nearestSwept = std::min(nearestSwept, contact->distance);
+        const auto swept = world.SphereCast(origin, sweptRadius, direction, sweepLength);
+        ASSERT_EQ(swept.has_value(), nearestSwept < PhysicsWorld::kUnlimited) << "sweep " << i;
+        if (swept) {
+            ASSERT_NEAR(swept->distance, nearestSwept, 1e-3f + 1e-4f * nearestSwept) << "sweep " << i;
+        }
 
         const float radius = extent(random);
         std::size_t touched = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -158,6 +160,60 @@ TEST(ShapeGeometry, SphereOverlapCountsTouching) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(OverlapsSphere(c.shape, c.frame, c.center, c.radius), c.overlaps);
     }
+}
+
+// A swept sphere's first contact must be where a sphere walked along the ray in small steps
+// first overlaps the shape: flat faces, rounded box edges and corners, capsules, spheres, rotated.
+TEST(SweepSphere, MeetsWhereASphereWalkedAlongTheRayFirstTouches) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> size(0.3f, 3.0f);
+    constexpr float kWalk = 0.002f;
+    int met = 0;
+    for (int i = 0; i < 400; ++i) {
+        ColliderDef def;
+        def.shape = i % 3 == 0 ? ShapeType::Sphere : i % 3 == 1 ? ShapeType::Capsule : ShapeType::Box;
+        def.size = {size(random), size(random), size(random)};
+        def.radius = size(random) / 2.0f;
+        def.height = size(random) * 2.0f;
+        const ShapeExtent shape = ScaledExtent(def, glm::vec3(1.0f));
+        const glm::quat rotation = glm::normalize(glm::quat(unit(random), unit(random), unit(random), unit(random)));
+        const ShapeFrame frame{glm::vec3(unit(random), unit(random), unit(random)), glm::mat3_cast(rotation)};
+        // From outside, aimed near the shape so that many sweeps graze an edge or a corner.
+        const glm::vec3 origin = glm::normalize(glm::vec3(unit(random), unit(random), unit(random))) * 6.0f;
+        const glm::vec3 aim = frame.origin + glm::vec3(unit(random), unit(random), unit(random)) * 2.0f;
+        const glm::vec3 direction = glm::normalize(aim - origin);
+        const float radius = size(random) / 3.0f;
+        if (OverlapsSphere(shape, frame, origin, radius)) continue;
+        std::optional<float> walked;
+        for (float t = 0.0f; t < 12.0f; t += kWalk)
+            if (OverlapsSphere(shape, frame, origin + direction * t, radius)) {
+                walked = t;
+                break;
+            }
+        const auto swept = SweepSphere(shape, frame, origin, direction, radius, 12.0f);
+        ASSERT_EQ(swept.has_value(), walked.has_value()) << "sweep " << i;
+        if (!swept) continue;
+        ++met;
+        ASSERT_NEAR(swept->distance, *walked, 2 * kWalk) << "sweep " << i;
+        ASSERT_NEAR(glm::length(swept->normal), 1.0f, 1e-3f) << "sweep " << i;
+    }
+    EXPECT_GT(met, 100);
+}
+
+TEST(SweepSphere, StartingInTouchMeetsAtOnceAndTheLengthLimitHolds) {
+    ColliderDef def;
+    def.size = {2, 2, 2};
+    const ShapeExtent box = ScaledExtent(def, glm::vec3(1.0f));
+    const ShapeFrame frame{};
+    const auto touching = SweepSphere(box, frame, {1.2f, 0, 0}, {1, 0, 0}, 0.5f, 10.0f);
+    ASSERT_TRUE(touching);
+    EXPECT_FLOAT_EQ(touching->distance, 0.0f);
+    EXPECT_FALSE(SweepSphere(box, frame, {-5, 0, 0}, {1, 0, 0}, 0.5f, 3.4f));
+    const auto face = SweepSphere(box, frame, {-5, 0, 0}, {1, 0, 0}, 0.5f, 3.6f);
+    ASSERT_TRUE(face);
+    EXPECT_NEAR(face->distance, 3.5f, 1e-5f);
+    EXPECT_NEAR(face->normal.x, -1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -75,15 +75,34 @@ TEST(DesktopNotificationServiceTest, ABlockedUserOrAMissingChannelIsDenied) {
     EXPECT_EQ(service.CheckScheduledNotificationStatus(allowed), NotificationStatus::Scheduled);
 }
 
-TEST(DesktopNotificationServiceTest, AnUnreadableStoredScheduleStartsEmpty) {
-    auto store = KeyValueStore::OpenInMemory();
-    store->SetString(DesktopNotificationService::kStoreKey, "{not json");
-    DesktopNotificationService service(*store, [] { return kMonday; });
-    EXPECT_TRUE(service.entries().empty());
-    service.RegisterChannel(Channel());
-    EXPECT_EQ(
-        service.CheckScheduledNotificationStatus(service.SendNotification(At(kMonday, "x"), "reminders")),
-        NotificationStatus::Scheduled);
+// Whatever the stored text holds, the service starts (empty), keeps that text aside and works.
+TEST(DesktopNotificationServiceTest, AnUnreadableStoredScheduleIsKeptAsideAndStartsEmpty) {
+    const std::string good = R"("fireTime": "2024-03-05 09:30:00", "channel": "reminders")";
+    for (const std::string& text : {
+             std::string("{not json"),
+             std::string("[]"),
+             std::string(R"({"nextId": "31"})"),
+             std::string(R"({"nextId": 1e30})"),
+             std::string(R"({"channels": {"id": "reminders"}})"),
+             std::string(R"({"channels": [{"id": 7}]})"),
+             std::string(R"({"channels": [{"importance": "high"}]})"),
+             std::string(R"({"notifications": [{"id": "2", )" + good + "}]}"),
+             std::string(R"({"notifications": [{"id": 2, "fireTime": 5}]})"),
+             std::string(R"({"notifications": [{"id": 2, "fireTime": "soon"}]})"),
+             std::string(R"({"notifications": [{"id": 2, "autoCancel": "yes", )" + good + "}]}"),
+             std::string(R"({"notifications": [7]})"),
+         }) {
+        auto store = KeyValueStore::OpenInMemory();
+        store->SetString(DesktopNotificationService::kStoreKey, text);
+        DesktopNotificationService service(*store, [] { return kMonday; });
+        EXPECT_TRUE(service.entries().empty()) << text;
+        EXPECT_EQ(store->GetString(std::string(DesktopNotificationService::kStoreKey) + ".unreadable"), text);
+        service.RegisterChannel(Channel());
+        EXPECT_EQ(
+            service.CheckScheduledNotificationStatus(service.SendNotification(At(kMonday, "x"), "reminders")),
+            NotificationStatus::Scheduled)
+            << text;
+    }
 }
 
 }  // namespace

@@ -123,5 +123,70 @@ TEST(KeyValueStoreCrash, KilledWriterLosesNothingItHadSet) {
     }
 }
 
+// Runs in the child: each batch moves every key of a group to the batch's number together, as a
+// grant and its "given" note move together; reports each number once its batch has ended. It
+// goes on from the number the last child left behind.
+[[noreturn]] void WriteBatchesUntilKilled(const fs::path& dir, int reportFd) {
+    auto store = KeyValueStore::Open(dir);
+    for (std::int32_t batch = store->GetInt("group0", 0) + 1; batch < kRoundStride; ++batch) {
+        {
+            KeyValueStore::Batch together(*store);
+            for (int key = 0; key < 8; ++key) {
+                if (key % 2 == 0) {
+                    store->SetInt("group" + std::to_string(key), batch);
+                } else {
+                    store->SetString("group" + std::to_string(key), std::to_string(batch));
+                }
+            }
+        }
+        if (write(reportFd, &batch, sizeof batch) != sizeof batch) break;
+    }
+    _exit(0);
+}
+
+TEST(KeyValueStoreCrash, KilledBatchLeavesAllOfItsWritesOrNone) {
+    testing::TempDirectory dir;
+    const fs::path file = dir.Path() / KeyValueStore::kFileName;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    std::int32_t lastReported = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(reports[0]);
+            WriteBatchesUntilKilled(dir.Path(), reports[1]);
+        }
+        close(reports[1]);
+        const std::size_t killAfter = std::uniform_int_distribution<std::size_t>(0, 200)(random);
+        std::int32_t batch = 0;
+        for (std::size_t got = 0; got < killAfter && ReadReport(reports[0], &batch); ++got)
+            lastReported = batch;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (ReadReport(reports[0], &batch))
+            lastReported = batch;
+        close(reports[0]);
+
+        if (fs::exists(file)) {
+            EXPECT_EQ(IntegrityCheck(file), "ok");
+        }
+        auto store = KeyValueStore::Open(dir.Path());
+        const int first = store->GetInt("group0", 0);
+        for (int key = 1; key < 8; ++key) {
+            const std::string name = "group" + std::to_string(key);
+            const int value = key % 2 == 0 ? store->GetInt(name, 0)
+                                           : (store->HasKey(name) ? std::stoi(store->GetString(name)) : 0);
+            EXPECT_EQ(value, first) << name;
+        }
+        EXPECT_GE(first, lastReported);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -236,13 +237,38 @@ TEST_F(LocalPurchaseStoreTest, TheAccountKeepsNonConsumablesForAFreshInstallAndA
     EXPECT_EQ(run.listener.log, (std::vector<std::string>{"purchase removeads LOCAL-1", "initialized"}));
 }
 
+// Each damaged account is kept beside the file under a name of its own (none replaces an
+// earlier one), and the account starts over.
 TEST_F(LocalPurchaseStoreTest, ADamagedAccountFileIsMovedAsideNotTrusted) {
-    { std::ofstream(Account()) << "{ not json"; }
-    PurchaseAccount account(Account());
-    EXPECT_TRUE(account.owned().empty());
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(Account()).concat(".corrupt")));
-    EXPECT_EQ(account.Charge("coins_small").id, "LOCAL-1");
-    EXPECT_EQ(PurchaseAccount(Account()).pending().size(), 1u);
+    const std::string damaged[] = {
+        "{ not json",
+        R"({"owned": [], "pending": [], "nextTransaction": "7"})",
+        R"({"owned": [], "pending": [], "nextTransaction": 1e30})",
+        R"({"owned": {"a": 1}, "pending": [], "nextTransaction": 2})",
+        R"({"owned": [{"transaction": "LOCAL-1", "product": 5}], "pending": [], "nextTransaction": 2})",
+    };
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        std::filesystem::remove(Account());
+        { std::ofstream(Account()) << damaged[i]; }
+        PurchaseAccount account(Account());
+        EXPECT_TRUE(account.owned().empty()) << damaged[i];
+        EXPECT_EQ(account.Charge("coins_small").id, "LOCAL-1") << damaged[i];
+        EXPECT_EQ(PurchaseAccount(Account()).pending().size(), 1u);
+    }
+    std::ifstream first(std::filesystem::path(Account()).concat(".corrupt"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), damaged[0]);
+    std::ifstream last(
+        std::filesystem::path(Account()).concat(".corrupt-" + std::to_string(std::size(damaged))));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(last), {}), damaged[std::size(damaged) - 1]);
+}
+
+TEST_F(LocalPurchaseStoreTest, AnUnreadableNoteOfFinishedPurchasesIsKeptAside) {
+    install->SetString(LocalPurchaseStore::kFinishedKey, R"({"LOCAL-1": 5})");
+    StoreRun run(*install, Account(), Quick());
+    run.Start();
+    EXPECT_EQ(run.listener.log, std::vector<std::string>{"initialized"});
+    EXPECT_EQ(install->GetString(std::string(LocalPurchaseStore::kFinishedKey) + ".unreadable"),
+              R"({"LOCAL-1": 5})");
 }
 
 }  // namespace

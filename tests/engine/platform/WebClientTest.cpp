@@ -97,7 +97,7 @@ TEST_F(WebClientTest, FailuresAreReportedNeverSucceed) {
         {"nobody listening", WebRequest::Get(closedAddress + "/Icons/Tidewatch.png"),
          WebResult::ConnectionError, 0},
         {"too slow", PostList(slowService, "com.zandrel.game"), WebResult::ConnectionError, 0},
-        {"answer too large", PostList(hugeService, "com.zandrel.game"), WebResult::ConnectionError, 200},
+        {"answer too large", PostList(hugeService, "com.zandrel.game"), WebResult::TooLarge, 200},
         {"not an address", WebRequest::Get("not an address"), WebResult::ConnectionError, 0},
         {"not the web", WebRequest::Get("file:///etc/hostname"), WebResult::ConnectionError, 0},
     };

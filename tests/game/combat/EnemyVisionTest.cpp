@@ -126,5 +126,40 @@ TEST_F(EnemyVisionTest, GunshotsAlertWithinHearingRangeUnlessAlreadyFighting) {
     EXPECT_EQ(enemy->state, EnemyState::Patrol);
 }
 
+// A fellow fighting the hero is what a patrolling enemy with group detection joins, hero out of
+// its own sight or not; and a fellow that lost the hero and chases on draws it in as well.
+TEST_F(EnemyVisionTest, GroupDetectionJoinsAFellowSeenFightingOrChasingTheHero) {
+    info->group_detect = true;
+    info->memory_duration = 60.0f;
+    for (const bool fellowChases : {false, true}) {
+        SCOPED_TRACE(fellowChases ? "fellow chasing" : "fellow attacking");
+        const float x = fellowChases ? 40.0f : 0.0f;
+        Enemy* fighter = MakeEnemy({x, 0, 0});
+        Enemy* watcher = MakeEnemy({x, 0, -8});
+        runner.Frames(2);
+        for (Enemy* enemy : {fighter, watcher}) {
+            enemy->transform()->SetEulerAngles({0, 0, 0});
+            Patrol(enemy)->type = EnemyPatroling::EnemyPatrolType::FacingOnly;
+        }
+        // 8 ahead of the fighter, 16 ahead of the watcher: beyond the watcher's sight.
+        hero->transform()->SetPosition({x, 0, 8});
+        runner.Frames(1);
+        ASSERT_EQ(fighter->state, EnemyState::Attack);
+        if (fellowChases) {
+            hero->transform()->SetPosition({x, 0, -30});
+            runner.Frames(1);
+            ASSERT_EQ(fighter->state, EnemyState::Chase);
+        }
+        runner.Frames(1);
+        EXPECT_EQ(watcher->state, EnemyState::Chase);
+        EXPECT_EQ(watcher->follow_target.Get(), hero);
+        EXPECT_EQ(Vision(watcher)->seen_character.Get(), heroTarget);
+        scene.Destroy(fighter->gameObject());
+        scene.Destroy(watcher->gameObject());
+        hero->transform()->SetPosition({50, 0, 50});
+        runner.Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CombatFixture.h"
+#include "SetProgress.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
@@ -25,8 +26,8 @@ using engine::GameObject;
 class HeroTest : public CombatFixture {
   protected:
     PlayerController* Spawn(const std::string& hero, const std::string& gun) {
-        GeneralDataManager::CurrentGameData.currentPlayerName = hero;
-        GeneralDataManager::CurrentGameData.currentGunName = gun;
+        SetProgress(&GameData::currentPlayerName, hero);
+        SetProgress(&GameData::currentGunName, gun);
         GameObject* copy = engine::Instantiate(engine::Resources::Load(CombatTemplates::kPlayerPath),
                                                {0, 0, 0}, engine::math::Identity());
         auto* bar = engine::Instantiate(engine::Resources::Load(CombatTemplates::kPlayerHealthBarPath));

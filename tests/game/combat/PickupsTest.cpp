@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CombatFixture.h"
+#include "SetProgress.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -176,7 +177,7 @@ TEST_F(PickupsTest, HeroDyingInTheKitEndsTheHealing) {
 TEST_F(PickupsTest, CoinIsCollectedOnceHoweverLongTheHeroStandsOnIt) {
     auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->CollectedCoinInLevel = 5;
-    GeneralDataManager::CurrentGameData.coin = 100;
+    SetProgress(&GameData::coin, 100);
     Hero({0, 0, 0}, 150, 150, 0);
     // Where a fallen enemy leaves it: high above the floor the hero walks on.
     engine::Ref<GameObject> placed = Place(PickupTemplates::kCoinPath, {0, 5.5f, 0});
@@ -185,7 +186,7 @@ TEST_F(PickupsTest, CoinIsCollectedOnceHoweverLongTheHeroStandsOnIt) {
     runner.Seconds(0.5f);
     EXPECT_TRUE(coin->is_Closed);
     EXPECT_EQ(manager->CollectedCoinInLevel, 21);
-    EXPECT_EQ(GeneralDataManager::CurrentGameData.coin, 116);
+    EXPECT_EQ(PlayerProgress::Data().coin, 116);
     ASSERT_TRUE(coin->text);
     EXPECT_EQ(coin->text->text, "+16");
     const engine::Ref<GameObject> label = coin->coinText;
@@ -194,7 +195,7 @@ TEST_F(PickupsTest, CoinIsCollectedOnceHoweverLongTheHeroStandsOnIt) {
     runner.Seconds(0.6f);
     EXPECT_FALSE(placed);
     EXPECT_EQ(manager->CollectedCoinInLevel, 21);
-    EXPECT_EQ(GeneralDataManager::CurrentGameData.coin, 116);
+    EXPECT_EQ(PlayerProgress::Data().coin, 116);
 }
 
 }  // namespace

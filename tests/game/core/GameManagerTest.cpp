@@ -3,6 +3,9 @@
 #include <chrono>
 
 #include "GameSceneFixture.h"
+#include "engine/platform/ads/AdOverlay.h"
+#include "engine/platform/purchases/PurchaseSheet.h"
+#include "SetProgress.h"
 #include "engine/ui/Text.h"
 #include "game/ui/HomeScreen.h"
 
@@ -42,6 +45,18 @@ class GameManagerTest : public GameSceneFixture {
     }
     bool TopIs(Popup popup) const {
         return !GDM::CurrentOpenedPopupList.empty() && GDM::CurrentOpenedPopupList.back() == popup;
+    }
+
+    // To a level and back home, as a player does between levels.
+    void VisitHomeAgain() {
+        if (!engine::Resources::HasTemplate(manager->gamePlayScreenPrefab))
+            engine::Resources::RegisterTemplate(manager->gamePlayScreenPrefab, [](engine::GameObject& root) {
+                root.AddComponent<engine::RectTransform>()->Stretch();
+            });
+        manager->Show_Screen(Screens::GamePlay);
+        runner.Frames(2);
+        manager->Show_Screen(Screens::Home);
+        Seconds(0.5f);
     }
 
     GameManager* manager = nullptr;
@@ -112,6 +127,34 @@ TEST_F(GameManagerTest, BackKeyFollowsTheScreenAndWhatIsUp) {
     EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
 }
 
+// Under a full-screen ad or the payment sheet the back key is that overlay's: it closes an ad
+// that may be closed, cancels the payment, and never opens the exit popup underneath.
+TEST_F(GameManagerTest, BackKeyUnderAFullScreenOverlayIsTheOverlays) {
+    ToHome();
+    engine::AdOverlay::Content ad;
+    ad.kind = engine::AdKind::Interstitial;
+    ad.durationSeconds = 1.0f;
+    int adsClosed = 0;
+    engine::AdOverlay::Open(scene, ad, {nullptr, [&](bool) { ++adsClosed; }});
+    PressBack();  // the countdown still runs: the ad stays
+    EXPECT_EQ(adsClosed, 0);
+    Seconds(1.0f);
+    PressBack();  // now it closes, in the same frame as the game would have seen the key
+    EXPECT_EQ(adsClosed, 1);
+    EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+
+    std::vector<bool> answers;
+    engine::PurchaseSheet::Open(scene,
+                                {"Coins", "$1", false, engine::LocalStoreSettings::SheetAnswer::Player},
+                                [&](bool bought) { answers.push_back(bought); });
+    PressBack();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+
+    PressBack();  // with nothing over it the game has the key again
+    EXPECT_TRUE(TopIs(Popup::Exit));
+}
+
 TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
     const auto day1 = *GameClock::ParseIso("2024-03-10 12:00:00");
     GameClock::Freeze(day1);
@@ -127,7 +170,7 @@ TEST_F(GameManagerTest, DailyRewardOpensByItselfOnANewDayAfterTheFirstLevel) {
         bool opens;
     };
     for (const Case& c : {Case{1, 1, false}, Case{2, 0, false}, Case{2, 1, true}}) {
-        GDM::CurrentGameData.currentLevelNumber = c.level;
+        SetProgress(&GameData::currentLevelNumber, c.level);
         GameClock::Freeze(day1 + std::chrono::days{c.dayOffset});
         manager->Check_And_Open_DailyReward_Popup();
         Seconds(0.9f);
@@ -170,11 +213,59 @@ TEST_F(GameManagerTest, RatePromptNeedsTwoCallsAndThreeDaysBetweenShowings) {
     store->SetString("LastRateShowDate", "not a date");
     manager->Show_Rate_Popup();
     EXPECT_FALSE(TopIs(Popup::RateUs));
+    // Kept aside, and the spacing starts over as on a first check.
+    EXPECT_EQ(store->GetString("LastRateShowDate.unreadable"), "not a date");
+    EXPECT_EQ(store->GetString("LastRateShowDate"), "10/05/2024 09:00:00");
 
     GDM::userGiveRating(true);
     store->DeleteKey("LastRateShowDate");
     manager->Show_Rate_Popup();
     EXPECT_FALSE(store->HasKey("LastRateShowDate"));
+}
+
+// The home screen asks on every visit, so the prompt comes by itself: the run's second visit
+// notes a day back, and it opens on the first visit two days later, then three days apart.
+TEST_F(GameManagerTest, RatePromptOpensOnAVisitHomeDaysApart) {
+    const auto start = *GameClock::ParseIso("2024-05-01 09:00:00");
+    struct Visit {
+        int day;
+        bool opens;
+    };
+    GameClock::Freeze(start);
+    ToHome();
+    Seconds(1.0f);
+    for (const Visit& visit : {Visit{0, false}, Visit{1, false}, Visit{2, true}, Visit{2, false},
+                               Visit{4, false}, Visit{5, true}, Visit{7, false}, Visit{9, true}}) {
+        GameClock::Freeze(start + std::chrono::days{visit.day});
+        VisitHomeAgain();
+        EXPECT_EQ(TopIs(Popup::RateUs), visit.opens) << "day " << visit.day;
+        if (visit.opens) GameManager::HidePopUp();
+    }
+    EXPECT_EQ(store->GetString("LastRateShowDate"), "10/05/2024 09:00:00");
+}
+
+// Leaving home within the second before the daily reward opens takes it to the next visit
+// home; nothing opens over the level.
+TEST_F(GameManagerTest, APendingDailyRewardWaitsForTheNextVisitHome) {
+    const auto day1 = *GameClock::ParseIso("2024-03-10 12:00:00");
+    GameClock::Freeze(day1);
+    ToHome();
+    SetProgress(&GameData::currentLevelNumber, 2);
+    GameClock::Freeze(day1 + std::chrono::days{1});
+    manager->Check_And_Open_DailyReward_Popup();
+    Seconds(0.5f);
+    if (!engine::Resources::HasTemplate(manager->gamePlayScreenPrefab))
+        engine::Resources::RegisterTemplate(manager->gamePlayScreenPrefab, [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>()->Stretch();
+        });
+    manager->Show_Screen(Screens::GamePlay);
+    Seconds(2.0f);
+    EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+    manager->Show_Screen(Screens::Home);
+    Seconds(0.9f);
+    EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
+    Seconds(0.3f);
+    EXPECT_TRUE(TopIs(Popup::DailyReward));
 }
 
 TEST_F(GameManagerTest, RatingLinkMarksRatedOnlyWithNetwork) {

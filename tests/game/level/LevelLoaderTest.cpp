@@ -6,6 +6,7 @@
 #include "LevelSceneFixture.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelPieceTemplates.h"
 #include "game/level/ObstaclePieces.h"
 
@@ -256,6 +257,24 @@ TEST_F(LevelLoaderTest, MissingPieceTemplateStopsTheBuild) {
     loader->Set_Obstacle();
     EXPECT_TRUE(loader->Has_Missing_Piece());
     EXPECT_EQ(Children(loader->_obstacleContainer), 1);
+}
+
+// Each wall piece is drawn in its own style: a brick piece never borrows the stone picture.
+TEST_F(LevelLoaderTest, EveryWallPieceShowsAPictureOfItsOwnStyle) {
+    for (const PieceShape& shape : ObstaclePieces::Obstacles()) {
+        if (shape.name.rfind("WALL_V", 0) != 0) continue;
+        const std::string style = shape.name.substr(0, 7);  // "WALL_V1" or "WALL_V2"
+        const engine::GameObject* piece =
+            engine::Resources::Load(LevelPieceTemplates::ObstaclePath(shape.name));
+        ASSERT_NE(piece, nullptr) << shape.name;
+        const engine::SpriteRenderer* picture = nullptr;
+        for (const engine::Transform* child : piece->transform()->children())
+            if (child->gameObject()->name == "Sprite")
+                picture = child->gameObject()->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(picture && picture->sprite) << shape.name;
+        EXPECT_EQ(picture->sprite->name.rfind(style, 0), 0u)
+            << shape.name << " shows " << picture->sprite->name;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "LevelSceneFixture.h"
+#include "SetProgress.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
@@ -55,7 +56,7 @@ class LevelPopulationTest : public GameSceneFixture {
             gun.is_Lock = guns.count(gun.gunName) == 0;
     }
     bool Build_At(int level) {
-        GDM::CurrentGameData.currentLevelNumber = level;
+        SetProgress(&GameData::currentLevelNumber, level);
         loader->SetUp_Level(level);
         return runner.RunUntil([this] { return loader->Is_Level_Ready(); }, 1200);
     }
@@ -87,7 +88,7 @@ TEST_F(LevelPopulationTest, BuildClearsFirstThenPlacesTheHeroTheArmedEnemiesAndT
     ASSERT_TRUE(EventLog::Open(eventsPath));
     manager->KilledEnemy = 3;
     manager->loadingScreen->SetActive(false);
-    GDM::CurrentGameData.currentLevelNumber = 45;
+    SetProgress(&GameData::currentLevelNumber, 45);
     loader->SetUp_Level(45);
     // The build waits for its clear before it reads the level.
     EXPECT_TRUE(manager->loadingScreen->activeSelf());

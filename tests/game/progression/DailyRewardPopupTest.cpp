@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../core/GameSceneFixture.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/RewardReceivers.h"
 #include "game/progression/DailyRewardButtonState.h"
@@ -73,21 +74,21 @@ TEST_F(DailyRewardPopupTest, SevenDaysPayTheirAmountsOnceADayThenTheSequenceStar
         DailyRewardPopupManager* popup = Open();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(Caption(*popup), "CLAIM") << claim;
-        const int coins = GDM::CurrentGameData.coin;
+        const int coins = PlayerProgress::Data().coin;
         popup->Claime_Reward_Button_Click();
-        EXPECT_EQ(GDM::CurrentGameData.coin - coins, amounts[claim]) << claim;
-        EXPECT_EQ(GDM::CurrentGameData.dailyRewardClaimedDayCount, static_cast<int>(claim) + 1);
+        EXPECT_EQ(PlayerProgress::Data().coin - coins, amounts[claim]) << claim;
+        EXPECT_EQ(PlayerProgress::Data().dailyRewardClaimedDayCount, static_cast<int>(claim) + 1);
         EXPECT_EQ(Caption(*popup), "GET X2");
         // A second tap asks for the doubling video and pays nothing itself.
         popup->Claime_Reward_Button_Click();
-        EXPECT_EQ(GDM::CurrentGameData.coin - coins, amounts[claim]);
+        EXPECT_EQ(PlayerProgress::Data().coin - coins, amounts[claim]);
         Close();
 
         // Reopened the same day: the countdown, and tapping it does nothing.
         popup = Open();
         EXPECT_NE(Caption(*popup).find(" : "), std::string::npos) << Caption(*popup);
         popup->Claime_Reward_Button_Click();
-        EXPECT_EQ(GDM::CurrentGameData.coin - coins, amounts[claim]);
+        EXPECT_EQ(PlayerProgress::Data().coin - coins, amounts[claim]);
         std::vector<bool> expected(7, false);
         for (std::size_t i = 0; i <= claim; ++i)
             expected[i] = true;
@@ -100,11 +101,11 @@ TEST_F(DailyRewardPopupTest, SevenDaysPayTheirAmountsOnceADayThenTheSequenceStar
     // The day after the seventh claim: day 1 again, claimable at once.
     GameClock::Freeze(day1 + std::chrono::days{8});
     DailyRewardPopupManager* popup = Open();
-    EXPECT_EQ(GDM::CurrentGameData.dailyRewardClaimedDayCount, 0);
+    EXPECT_EQ(PlayerProgress::Data().dailyRewardClaimedDayCount, 0);
     EXPECT_EQ(Collected(*popup), std::vector<bool>(7, false));
-    const int coins = GDM::CurrentGameData.coin;
+    const int coins = PlayerProgress::Data().coin;
     popup->Claime_Reward_Button_Click();
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 50);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 50);
 }
 
 TEST_F(DailyRewardPopupTest, TheDoublingPaysTheDaysAmountOnceThenCountsDownToMidnight) {
@@ -115,24 +116,24 @@ TEST_F(DailyRewardPopupTest, TheDoublingPaysTheDaysAmountOnceThenCountsDownToMid
     popup->Claime_Reward_Button_Click();
     ASSERT_EQ(ads.requests, std::vector<std::string>{"DailyDoubleReward"});
 
-    const int coins = GDM::CurrentGameData.coin;
+    const int coins = PlayerProgress::Data().coin;
     EXPECT_TRUE(RewardReceivers::Give("DailyDoubleReward"));
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 50);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 50);
     // A second payout for the same claim is not a second doubling.
     RewardReceivers::Give("DailyDoubleReward");
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 50);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 50);
     EXPECT_FALSE(popup->adIconObj->activeSelf());
     // 16:54:51 is 7 h 5 min 9 s before midnight (the clock may have ticked once since).
     const std::string caption = Caption(*popup);
     EXPECT_TRUE(caption == "07 : 05 : 09" || caption == "07 : 05 : 08") << caption;
     popup->Claime_Reward_Button_Click();
     EXPECT_EQ(ads.requests.size(), 1u);
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 50);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 50);
 
     // Closed, the popup pays nothing more.
     Close();
     EXPECT_FALSE(RewardReceivers::Give("DailyDoubleReward"));
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 50);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 50);
 }
 
 TEST_F(DailyRewardPopupTest, AtMidnightTheOpenPopupOffersTheNextDay) {
@@ -145,10 +146,39 @@ TEST_F(DailyRewardPopupTest, AtMidnightTheOpenPopupOffersTheNextDay) {
     GameClock::Freeze(*GameClock::ParseIso("2024-03-11 00:00:00"));
     Seconds(1.1f);
     EXPECT_EQ(Caption(*popup), "CLAIM");
-    const int coins = GDM::CurrentGameData.coin;
+    const int coins = PlayerProgress::Data().coin;
     popup->Claime_Reward_Button_Click();
-    EXPECT_EQ(GDM::CurrentGameData.coin - coins, 75);
+    EXPECT_EQ(PlayerProgress::Data().coin - coins, 75);
     EXPECT_EQ(store->GetString("DailyRewardOpenDate"), "11/03/2024");
+}
+
+// The time left is shown on a plain panel, never on something that looks like a button.
+TEST_F(DailyRewardPopupTest, TheCountdownIsATimePanelAndTheClaimAButtonAgainAtMidnight) {
+    // The first day of play: the date is noted, nothing can be claimed before tomorrow.
+    store->SetString("DailyRewardOpenDate", "10/03/2024");
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-10 23:59:58"));
+    DailyRewardPopupManager* popup = Open();
+    auto* picture = popup->claimButton->GetComponent<engine::Image>();
+    ASSERT_NE(popup->waitingSprite, nullptr);
+    runner.Frames(1);
+    EXPECT_EQ(Caption(*popup), "00 : 00 : 02");
+    EXPECT_FALSE(popup->claimButton->IsInteractable());
+    EXPECT_EQ(picture->sprite, popup->waitingSprite);
+    EXPECT_TRUE(popup->waitingHint->activeSelf());
+
+    GameClock::Freeze(*GameClock::ParseIso("2024-03-11 00:00:00"));
+    Seconds(1.1f);
+    EXPECT_EQ(Caption(*popup), "CLAIM");
+    EXPECT_TRUE(popup->claimButton->IsInteractable());
+    EXPECT_NE(picture->sprite, popup->waitingSprite);
+    EXPECT_NE(picture->sprite, nullptr);
+    EXPECT_FALSE(popup->waitingHint->activeSelf());
+    // After the claim the doubling offer is a button too.
+    popup->Claime_Reward_Button_Click();
+    runner.Frames(1);
+    EXPECT_EQ(Caption(*popup), "GET X2");
+    EXPECT_TRUE(popup->claimButton->IsInteractable());
+    EXPECT_NE(picture->sprite, popup->waitingSprite);
 }
 
 TEST_F(DailyRewardPopupTest, TheHomeButtonIsMarkedWhileTodaysRewardWaits) {

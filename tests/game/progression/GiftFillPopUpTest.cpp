@@ -5,6 +5,8 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/GiftFillPopUp.h"
@@ -24,7 +26,7 @@ class GiftFillPopUpTest : public GameSceneFixture {
         IAdsService::Install(&ads);
     }
     GiftFillPopUp* Open(int levelJustCompleted) {
-        GDM::CurrentGameData.currentLevelNumber = levelJustCompleted;
+        SetProgress(&GameData::currentLevelNumber, levelJustCompleted);
         GameManager::Inst()->Show_Popup(GDM::Popup::Gift, true);
         runner.Frames(2);
         return GDM::ActivePopUpObj ? GDM::ActivePopUpObj->GetComponent<GiftFillPopUp>() : nullptr;
@@ -74,19 +76,26 @@ TEST_P(GiftBarTest, BarMovesAFifthAndOnlyTheFifthLevelGivesAGift) {
         EXPECT_TRUE(Shown(popup->coinRewardAnim) || Shown(popup->mineRewardAnim) ||
                     Shown(popup->gunRewardAnim) || Shown(popup->playerRewardAnim));
     } else {
-        // Skipping jumps straight to the fade, ahead of the 1.5 s wait.
+        // The tap on goes straight to the fade.
         EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsFourFiveSix, GiftBarTest, ::testing::Values(4, 5, 6));
 
-TEST_F(GiftFillPopUpTest, WithoutSkipTheNextPopupFollowsTheBar) {
+TEST_F(GiftFillPopUpTest, BetweenGiftsThePopupWaitsForTheTapOn) {
     ToHome();
-    ASSERT_NE(Open(6), nullptr);
-    Seconds(1.7f + 1.4f);
+    GiftFillPopUp* popup = Open(6);
+    ASSERT_NE(popup, nullptr);
+    Seconds(20.0f);
     EXPECT_EQ(Top(), GDM::Popup::Gift);
-    Seconds(0.9f);
+    EXPECT_NEAR(popup->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-4f);
+    popup->Skip_Btn_Click();
+    // The window fades; the veil stays over the level until the next popup takes over.
+    Seconds(0.35f);
+    EXPECT_LT(popup->fadeGroup->alpha, 0.9f);
+    EXPECT_NEAR(popup->GetComponent<engine::CanvasGroup>()->alpha, 1.0f, 1e-4f);
+    Seconds(0.45f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
 }
 
@@ -147,16 +156,16 @@ TEST_F(GiftFillPopUpTest, CoinOrMineGiftIsPaidOnlyAfterTheVideoAndCanBeGivenUp) 
     const bool coins = Shown(popup->coinRewardAnim);
     ASSERT_TRUE(coins || Shown(popup->mineRewardAnim));
     const int count = popup->_rewardCount;
-    const int coinsBefore = GDM::CurrentGameData.coin;
-    const int minesBefore = GDM::CurrentGameData.mineCount;
+    const int coinsBefore = PlayerProgress::Data().coin;
+    const int minesBefore = PlayerProgress::Data().mineCount;
     EXPECT_EQ((coins ? popup->coinCountTxt : popup->mineCountTxt)->text, "+" + std::to_string(count));
     coins ? popup->GetCoin_Btn_Click() : popup->GetMine_Btn_Click();
     ASSERT_EQ(ads.rewarded.size(), 1u);
     EXPECT_EQ(ads.rewarded[0], coins ? "GetFreeCoinOnGiftPopUp" : "GetFreeMineOnGiftPopUp");
-    EXPECT_EQ(GDM::CurrentGameData.coin, coinsBefore);
+    EXPECT_EQ(PlayerProgress::Data().coin, coinsBefore);
     ASSERT_TRUE(ads.PayLast());
-    EXPECT_EQ(GDM::CurrentGameData.coin, coinsBefore + (coins ? count : 0));
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, minesBefore + (coins ? 0 : count));
+    EXPECT_EQ(PlayerProgress::Data().coin, coinsBefore + (coins ? count : 0));
+    EXPECT_EQ(PlayerProgress::Data().mineCount, minesBefore + (coins ? 0 : count));
     Seconds(0.9f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
 }
@@ -166,13 +175,13 @@ TEST_F(GiftFillPopUpTest, GivingUpPaysNothing) {
     GiftFillPopUp* popup = Open(20);
     ASSERT_NE(popup, nullptr);
     Seconds(2.8f);
-    const int coinsBefore = GDM::CurrentGameData.coin;
+    const int coinsBefore = PlayerProgress::Data().coin;
     popup->LoseReward_Btn_Click();
     Seconds(0.8f);
     EXPECT_EQ(Top(), GDM::Popup::LevelComplete);
     EXPECT_TRUE(ads.rewarded.empty());
     // The level-complete popup pays its own health coins; the gift added nothing to them.
-    EXPECT_EQ(GDM::CurrentGameData.coin,
+    EXPECT_EQ(PlayerProgress::Data().coin,
               coinsBefore + GameManager::Inst()->Calculate_Coin_From_Remaining_Health());
 }
 

@@ -1,12 +1,16 @@
 // The selection popup on the real scene: unlocking behind the level gate, paying with coins or
 // a rewarded video, upgrading to the cap and equipping.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
 #include "game/progression/SelectionItemController.h"
@@ -29,8 +33,8 @@ class SelectionScreenTest : public GameSceneFixture {
         Build();
         Seconds(8.0f);
         IAdsService::Install(&ads);
-        GDM::CurrentGameData.currentLevelNumber = level;
-        GDM::CurrentGameData.coin = coins;
+        SetProgress(&GameData::currentLevelNumber, level);
+        SetProgress(&GameData::coin, coins);
         HomeScreen::Inst()->PlayerSelect_Button();
         runner.Frames(3);
         ASSERT_EQ(GDM::CurrentOpenedPopupList.back(), GDM::Popup::PlayerSelection);
@@ -87,7 +91,7 @@ TEST_F(SelectionScreenTest, LevelGateToastsBelowTheLevelAndOpensThePopupAtIt) {
     EXPECT_EQ(Toast(), "Unlock at Level 3");
     EXPECT_EQ(Popup(), nullptr);
 
-    GDM::CurrentGameData.currentLevelNumber = 3;
+    SetProgress(&GameData::currentLevelNumber, 3);
     Click(Card("Nadia")->UnlockButtonObj);
     runner.Frames(2);
     UnlockOrUpgradePopUp* popup = Popup();
@@ -110,13 +114,13 @@ TEST_F(SelectionScreenTest, UnlockNeedsTheFullPriceAndAnExactBalanceLeavesZero) 
     runner.Frames(2);
     EXPECT_EQ(Toast(), "Not Enough Coins!");
     ASSERT_NE(Popup(), nullptr);  // stays open
-    EXPECT_EQ(GDM::CurrentGameData.coin, 449);
+    EXPECT_EQ(PlayerProgress::Data().coin, 449);
     EXPECT_TRUE(GDM::Inst()->FindPlayer("Nadia")->is_Lock);
 
-    GDM::CurrentGameData.coin = 450;
+    SetProgress(&GameData::coin, 450);
     Click(Popup()->unlockBtn);
     runner.Frames(3);
-    EXPECT_EQ(GDM::CurrentGameData.coin, 0);
+    EXPECT_EQ(PlayerProgress::Data().coin, 0);
     EXPECT_FALSE(GDM::Inst()->FindPlayer("Nadia")->is_Lock);
     EXPECT_EQ(GDM::CurrentOpenedPopupList.back(), GDM::Popup::PlayerSelection);
     EXPECT_FALSE(nadia->lockObj->activeSelf());
@@ -139,7 +143,7 @@ TEST_F(SelectionScreenTest, UpgradesAddIncrementsUpToLevelFiveThenStop) {
         Click(Popup()->upgradeBtn);
         runner.Frames(3);
     }
-    EXPECT_EQ(GDM::CurrentGameData.coin, 0);
+    EXPECT_EQ(PlayerProgress::Data().coin, 0);
     const PlayerProperties& record = *GDM::Inst()->FindPlayer("Viktor");
     EXPECT_EQ(record.level, 5);
     EXPECT_FLOAT_EQ(record.health.currentValue, 100.0f + 4 * 20.0f);
@@ -149,10 +153,17 @@ TEST_F(SelectionScreenTest, UpgradesAddIncrementsUpToLevelFiveThenStop) {
     EXPECT_EQ(viktor->upgradeButtonText->text, "UPGRADED");
     EXPECT_FALSE(viktor->upgradeBtnIcon->activeSelf());
     EXPECT_FALSE(viktor->upgradeButtonChip->activeSelf());
+    // The word stays on its button: its box lies inside the button and the word fits the box.
+    const engine::Rect button = viktor->upgradeButtonObj->GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Rect caption =
+        viktor->upgradeButtonText->GetComponent<engine::RectTransform>()->canvasRect();
+    EXPECT_GE(caption.xMin(), button.xMin());
+    EXPECT_LE(caption.xMax(), button.xMax());
+    EXPECT_LE(viktor->upgradeButtonText->preferredWidth(), caption.width);
     EXPECT_EQ(Stored("PlayerData")[0]["level"].get<int>(), 5);
 
     // At the cap the button opens nothing.
-    GDM::CurrentGameData.coin = 10000;
+    SetProgress(&GameData::coin, 10000);
     Click(viktor->upgradeButtonObj);
     runner.Frames(2);
     EXPECT_EQ(Popup(), nullptr);
@@ -170,10 +181,26 @@ TEST_F(SelectionScreenTest, FreeUpgradeThroughAVideoTakesNoCoinsAndRaisesTheNext
     EXPECT_EQ(GDM::Inst()->FindPlayer("Viktor")->level, 1);  // nothing before the video pays
     ASSERT_TRUE(ads.PayLast());
     runner.Frames(3);
-    EXPECT_EQ(GDM::CurrentGameData.coin, 100);
+    EXPECT_EQ(PlayerProgress::Data().coin, 100);
     EXPECT_EQ(GDM::Inst()->FindPlayer("Viktor")->level, 2);
     EXPECT_EQ(viktor->GetUpgradePrice(), 240);
     EXPECT_EQ(GDM::CurrentOpenedPopupList.back(), GDM::Popup::PlayerSelection);
+}
+
+TEST_F(SelectionScreenTest, BothListsStandInUnlockOrder) {
+    OpenSelection(1, 0);
+    const SelectionScreenController* screen = SelectionScreenController::Inst();
+    for (const auto& list : {screen->playerContent, screen->gunContent}) {
+        std::vector<int> gates;
+        for (engine::Transform* child : list->transform()->children()) {
+            const auto* card = child->gameObject()->GetComponent<SelectionItemController>();
+            gates.push_back(card->inventoryType == SelectionScreenController::InventoryType::Player
+                                ? card->playerItem.unlockLevel
+                                : card->gunItem.unlockLevel);
+        }
+        EXPECT_GT(gates.size(), 1u);
+        EXPECT_TRUE(std::is_sorted(gates.begin(), gates.end())) << list->gameObject()->name;
+    }
 }
 
 TEST_F(SelectionScreenTest, OnlyUnlockedItemsThatAreNotEquippedCanBeEquipped) {
@@ -186,22 +213,23 @@ TEST_F(SelectionScreenTest, OnlyUnlockedItemsThatAreNotEquippedCanBeEquipped) {
 
     Click(smg->gameObject());
     runner.Frames(2);
-    EXPECT_EQ(GDM::CurrentGameData.currentGunName, "P1");
+    EXPECT_EQ(PlayerProgress::Data().currentGunName, "P1");
 
     Click(p2->gameObject());
     runner.Frames(2);
-    EXPECT_EQ(GDM::CurrentGameData.currentGunName, "P2");
+    EXPECT_EQ(PlayerProgress::Data().currentGunName, "P2");
     EXPECT_TRUE(p2->checkMarkObj->activeSelf());
     EXPECT_FALSE(p1->checkMarkObj->activeSelf());
 
-    // Heroes: a locked one stays unequipped, and the game record is not saved by equipping.
+    // Heroes: a locked one stays unequipped. What was equipped is saved at once.
     Click(SelectionScreenController::Inst()->playerBtnImg->gameObject());
     runner.Frames(3);
     Click(Card("Nadia")->gameObject());
     runner.Frames(2);
-    EXPECT_EQ(GDM::CurrentGameData.currentPlayerName, "Viktor");
+    EXPECT_EQ(PlayerProgress::Data().currentPlayerName, "Viktor");
     EXPECT_TRUE(Card("Viktor")->checkMarkObj->activeSelf());
-    EXPECT_TRUE(store->GetString("GameData").empty());
+    EXPECT_EQ(nlohmann::ordered_json::parse(store->GetString("GameData")).get<GameData>().currentGunName,
+              "P2");
 
     // Closing the popup shows the new gun on the home screen's hero.
     SelectionScreenController::Inst()->Back_Button();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/GameSceneFixture.h"
+#include "SetProgress.h"
 #include "engine/platform/purchases/LocalPurchaseStore.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
@@ -84,10 +85,19 @@ TEST_F(ShopTest, InitializationRefreshesPricesByPositionAndCachesThem) {
     // A later failed start reads the cache, with the prices last seen.
     Iap().OnInitializeFailed(engine::InitializationFailureReason::PurchasingUnavailable);
     EXPECT_EQ(Iap().FindItem("zandrel.hotpack")->price, "3,99 €");
-    // An unreadable cache is replaced by the resource.
-    GDM::shopSavedData("{ broken");
-    Iap().LoadIAPData(false);
-    EXPECT_EQ(Iap().iAPSavedDataDictonary.size(), 7u);
+    // An unreadable cache (broken text, a reward that is no count) is kept aside and replaced
+    // by the resource.
+    for (const std::string& broken :
+         {std::string("{ broken"),
+          std::string(R"({"zandrel.coins.pile":{"price":"1","packName":"p","rewards":{"coin":1e30}}})"),
+          std::string(R"({"zandrel.coins.pile":{"price":"1","packName":"p","rewards":{"coin":-5}}})")}) {
+        GDM::shopSavedData(broken);
+        Iap().LoadIAPData(false);
+        EXPECT_EQ(Iap().iAPSavedDataDictonary.size(), 7u) << broken;
+        EXPECT_EQ(Iap().FindItem("zandrel.coins.pile")->Reward("coin"), 1000) << broken;
+        EXPECT_TRUE(store->HasKey("ShopSavedDatas.unreadable")) << broken;
+        store->DeleteKey("ShopSavedDatas.unreadable");
+    }
 }
 
 TEST_F(ShopTest, EveryGrantCaseOncePerTransaction) {
@@ -109,15 +119,15 @@ TEST_F(ShopTest, EveryGrantCaseOncePerTransaction) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
-        const GameData before = GDM::CurrentGameData;
+        const GameData before = PlayerProgress::Data();
         const std::string transaction = "T-" + std::to_string(++n);
         Grant(c.product, transaction);
-        EXPECT_EQ(GDM::CurrentGameData.coin - before.coin, c.coins);
-        EXPECT_EQ(GDM::CurrentGameData.mineCount - before.mineCount, c.mines);
+        EXPECT_EQ(PlayerProgress::Data().coin - before.coin, c.coins);
+        EXPECT_EQ(PlayerProgress::Data().mineCount - before.mineCount, c.mines);
         EXPECT_EQ(LastToast(), c.toast);
         Grant(c.product, transaction);  // the same transaction reported again
-        EXPECT_EQ(GDM::CurrentGameData.coin - before.coin, c.coins);
-        EXPECT_EQ(GDM::CurrentGameData.mineCount - before.mineCount, c.mines);
+        EXPECT_EQ(PlayerProgress::Data().coin - before.coin, c.coins);
+        EXPECT_EQ(PlayerProgress::Data().mineCount - before.mineCount, c.mines);
     }
     EXPECT_TRUE(GDM::purchaseAdsRemove());
     EXPECT_TRUE(Iap().IsProductPurchased("zandrel.removeads"));
@@ -165,7 +175,7 @@ TEST_F(ShopTest, FailedOrCancelledPurchasesSayPurchaseFailed) {
         Seconds(0.5f);
         EXPECT_EQ(LastToast(), "Purchase Failed!");
         EXPECT_FALSE(ShopManager::inst->loader->activeSelf());
-        EXPECT_EQ(GDM::CurrentGameData.coin, 0);
+        EXPECT_EQ(PlayerProgress::Data().coin, 0);
     }
 }
 
@@ -176,14 +186,14 @@ TEST_F(ShopTest, AMineCostsExactlyItsPrice) {
     GameManager::Inst()->Show_Popup(GDM::Popup::Shop, true);
     Seconds(0.2f);
     ShopManager& shop = *ShopManager::inst.Get();
-    GDM::CurrentGameData.coin = shop.minePrice - 1;
+    SetProgress(&GameData::coin, shop.minePrice - 1);
     shop.Use_Coin_To_Buy_Mine_Button();
     EXPECT_EQ(LastToast(), "Not Enough Coins");
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 1);
-    GDM::CurrentGameData.coin = shop.minePrice;
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 1);
+    SetProgress(&GameData::coin, shop.minePrice);
     shop.Use_Coin_To_Buy_Mine_Button();
-    EXPECT_EQ(GDM::CurrentGameData.coin, 0);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 2);
+    EXPECT_EQ(PlayerProgress::Data().coin, 0);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 2);
     EXPECT_EQ(LastToast(), "1 Mine Purchased");
 }
 

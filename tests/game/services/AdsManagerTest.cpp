@@ -1,5 +1,8 @@
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "../core/GameSceneFixture.h"
 #include "engine/platform/ads/AdSimulation.h"
@@ -129,6 +132,44 @@ TEST_F(AdsManagerTest, TheSecondNetworkStandsInForADueInterstitialAndTheContinua
     manager->ShowInterstitialAd("loaded", [&] { ++continued; });
     runner.Frames(3);
     EXPECT_EQ(continued, 3);
+}
+
+// The log says what the network did: a show that fails is logged as not shown, with why.
+TEST_F(AdsManagerTest, TheEventLogRecordsWhetherAFullScreenAdShowed) {
+    ToHome(Fixed(1.0f, LocalAdSettings::AutoFinish::Complete), Fixed(0.0f));
+    const std::string file = ::testing::TempDir() + "/ads-events.jsonl";
+    ASSERT_TRUE(EventLog::Open(file));
+    auto shows = [&](const char* event) {
+        std::vector<std::string> seen;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line);
+            if (json["event"] != event) continue;
+            seen.push_back(std::string(json["shown"] ? "shown" : "not shown") + " " +
+                           json.value("network", "-") + (json.contains("error") ? " error" : ""));
+        }
+        return seen;
+    };
+    manager->RequestAndLoadInterstitialAd(false);
+    Seconds(1.0f);
+    primary->settings().showFailureRate = 1.0f;
+    manager->ShowInterstitialAd("failing", nullptr);
+    runner.Frames(3);
+    EXPECT_EQ(shows("interstitial"), std::vector<std::string>{"not shown Primary error"});
+
+    manager->RequestAndLoadRewardedAd("TestReward");
+    Seconds(1.0f);
+    // The failed show, then the game's own note that no network had a video for it.
+    EXPECT_EQ(shows("rewarded_ad"), (std::vector<std::string>{"not shown Primary error", "not shown -"}));
+
+    primary->settings().showFailureRate = 0.0f;
+    manager->RequestAndLoadInterstitialAd(false);
+    Seconds(1.0f);
+    manager->ShowInterstitialAd("working", nullptr);
+    runner.Frames(3);
+    EXPECT_EQ(shows("interstitial"), (std::vector<std::string>{"not shown Primary error", "shown Primary"}));
+    Seconds(4.0f);
+    EventLog::Close();
 }
 
 TEST_F(AdsManagerTest, ARewardedVideoPaysOnceAndOnlyWhenWatchedToTheEnd) {

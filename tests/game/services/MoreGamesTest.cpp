@@ -9,6 +9,7 @@
 #include "../core/GameSceneFixture.h"
 #include "PromoService.h"
 #include "engine/platform/web/DownloadCache.h"
+#include "engine/platform/web/WebClient.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/services/MoreGameAdManager.h"
@@ -166,6 +167,15 @@ TEST_F(MoreGamesTest, AnEmptyListKeepsTheSavedOneAndCountsAsFetched) {
     EXPECT_EQ(Cards()[0]->gameName->text, "Saved Game");
 }
 
+// A saved list that does not read shows no cards and is kept aside before a fetch writes over it.
+TEST_F(MoreGamesTest, AnUnreadableSavedListIsKeptAside) {
+    const char* damaged = R"({"URL":"http://127.0.0.1:1/Icons/","List":[{"Nm":7}]})";
+    store->SetString("JsonDataString", damaged);
+    EXPECT_TRUE(MoreGameAdManager::ProcessJson());
+    EXPECT_TRUE(MoreGameAdManager::AdData.List.empty());
+    EXPECT_EQ(store->GetString("JsonDataString.unreadable"), damaged);
+}
+
 // Answers that are not the service's list never replace the saved one, and are asked again.
 class MoreGamesBadAnswerTest : public MoreGamesTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -298,6 +308,32 @@ TEST_F(MoreGamesTest, IconBytesThatAreNoPictureShowNoIconAndAreNotKept) {
     EXPECT_FALSE(Cards()[0]->gameIcon->enabled());
     EXPECT_TRUE(FilesUnderDataDir().empty());
     EXPECT_EQ(service->CountRequests("/Icons/"), 1u);
+}
+
+// An icon too large to take is asked for once a day, not on every try and every opening.
+TEST_F(MoreGamesTest, AnIconRefusedAsTooLargeIsNotFetchedAgainThatDay) {
+    promo::PromoOptions options;
+    options.gameCount = 1;
+    options.iconPadding = engine::WebClient::kMaxBodyBytes;
+    LaunchWith(options);
+    ASSERT_TRUE(FetchDone());
+    ASSERT_TRUE(OpenPopup());
+    ASSERT_TRUE(RunUntil([&] { return service->CountRequests("/Icons/") == 1; }));
+    for (int frame = 0; frame < 180; ++frame) {  // past several retry pauses
+        runner.Frames(1);
+        std::this_thread::sleep_for(microseconds(300));
+    }
+    EXPECT_EQ(service->CountRequests("/Icons/"), 1u);
+    EXPECT_FALSE(Cards()[0]->gameIcon->enabled());
+    MoreGamesAndAdViewController::Inst()->CloseThisPopup();
+    ASSERT_TRUE(OpenPopup());
+    runner.Frames(60);
+    EXPECT_EQ(service->CountRequests("/Icons/"), 1u);
+
+    GameClock::Freeze(kToday + days{1});
+    MoreGamesAndAdViewController::Inst()->CloseThisPopup();
+    ASSERT_TRUE(OpenPopup());
+    EXPECT_TRUE(RunUntil([&] { return service->CountRequests("/Icons/") == 2; }));
 }
 
 TEST_F(MoreGamesTest, FailingIconDownloadsBackOffWhileOnlineAndStopOffline) {

@@ -14,6 +14,7 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "engine/core/Scene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
@@ -49,7 +50,7 @@ class GamePlayFixture : public GameSceneFixture {
         ASSERT_TRUE(EventLog::Open(eventsPath));
     }
     void Play(int level) {
-        GDM::CurrentGameData.currentLevelNumber = level;
+        SetProgress(&GameData::currentLevelNumber, level);
         manager()->Show_Screen(GDM::Screens::GamePlay);
         ASSERT_TRUE(runner.RunUntil(
             [] {

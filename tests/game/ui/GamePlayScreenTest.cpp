@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GamePlayFixture.h"
+#include "SetProgress.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/InputScript.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -11,6 +12,7 @@
 #include "game/combat/HealthKitController.h"
 #include "game/combat/MineController.h"
 #include "game/combat/PickupTemplates.h"
+#include "game/ui/FirstLevelIntro.h"
 
 namespace game {
 namespace {
@@ -56,7 +58,7 @@ class GamePlayScreenTest : public GamePlayFixture {
 
 TEST_F(GamePlayScreenTest, StartResetsTheLevelAndWritesTheLabels) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
-    GDM::CurrentGameData.mineCount = 3;
+    SetProgress(&GameData::mineCount, 3);
     // Counters left over from a level before must not leak into the new one.
     manager()->CollectedCoinInLevel = 9;
     manager()->IsGameComplete = true;
@@ -77,18 +79,30 @@ TEST_F(GamePlayScreenTest, StartResetsTheLevelAndWritesTheLabels) {
 
 TEST_F(GamePlayScreenTest, MineButtonDropsOneMinePerSpotAndOnlyWithStock) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(1));
-    GDM::CurrentGameData.mineCount = 0;
+    SetProgress(&GameData::mineCount, 0);
     screen->Set_Mine();
-    runner.Frames(1);
+    runner.Frames(2);
     EXPECT_TRUE(Mines().empty());
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 0);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 0);
+    // Without stock the button offers the shop, which holds the level while it is open and
+    // hands back the mines bought there.
+    ASSERT_TRUE(Is_Open(GDM::Popup::Shop));
+    EXPECT_TRUE(manager()->IsGamePause);
+    EXPECT_FALSE(hero->agent->enabled());
+    SetProgress(&GameData::mineCount, 1);
+    GameManager::HidePopUp();
+    runner.Frames(2);
+    EXPECT_FALSE(manager()->IsGamePause);
+    EXPECT_TRUE(hero->agent->enabled());
+    EXPECT_EQ(screen->mineCountText->text, "1");
+    EXPECT_TRUE(Mines().empty());
 
-    GDM::CurrentGameData.mineCount = 3;
+    SetProgress(&GameData::mineCount, 3);
     screen->Set_Mine();
     screen->Set_Mine();
     runner.Frames(1);
     ASSERT_EQ(Mines().size(), 1u);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 2);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 2);
     EXPECT_EQ(screen->mineCountText->text, "2");
     MineController* first = Mines().front();
     EXPECT_EQ(first->player.Get(), hero->gameObject());
@@ -107,7 +121,7 @@ TEST_F(GamePlayScreenTest, MineButtonDropsOneMinePerSpotAndOnlyWithStock) {
     EXPECT_EQ(Mines().size(), 2u);
     ASSERT_EQ(screen->_minePositions.size(), 2u);
     EXPECT_NE(screen->_minePositions[1], spot);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 1);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 1);
     EXPECT_EQ(Events("mine").size(), 2u);
 
     // A mine that goes gives its spot back: the next one may lie there again.
@@ -118,7 +132,7 @@ TEST_F(GamePlayScreenTest, MineButtonDropsOneMinePerSpotAndOnlyWithStock) {
     screen->Set_Mine();
     ASSERT_EQ(screen->_minePositions.size(), 2u);
     EXPECT_LT(engine::math::Distance(screen->_minePositions[1], spot), 1e-3f);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 0);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 0);
 }
 
 // The controls are wired on the live overlay and take their own taps; only a press that
@@ -126,14 +140,14 @@ TEST_F(GamePlayScreenTest, MineButtonDropsOneMinePerSpotAndOnlyWithStock) {
 TEST_F(GamePlayScreenTest, TapsReachTheControlsAndOnlyTheFloorSteersTheHero) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(1));
     GameManager::SetEnemyState(true);
-    GDM::CurrentGameData.mineCount = 2;
+    SetProgress(&GameData::mineCount, 2);
     const Vector3 start = hero->transform()->position();
     ASSERT_NO_FATAL_FAILURE(Tap_Later({{0.2, 940, 1590, 0.3}, {1.0, 105, 110, 0.05}}));
     Seconds(0.3f);
     EXPECT_FALSE(manager()->IsClickForPlayerMove);
     Seconds(1.0f);
     EXPECT_EQ(Mines().size(), 1u);
-    EXPECT_EQ(GDM::CurrentGameData.mineCount, 1);
+    EXPECT_EQ(PlayerProgress::Data().mineCount, 1);
     EXPECT_TRUE(Is_Open(GDM::Popup::Pause));
     EXPECT_LT(engine::math::Distance(hero->transform()->position(), start), 0.5f);
 
@@ -156,6 +170,10 @@ TEST_F(GamePlayScreenTest, TapsReachTheControlsAndOnlyTheFloorSteersTheHero) {
 TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(1));
     const int total = manager()->TotalEnemy;
+    const auto* intro = screen->GetComponent<FirstLevelIntro>();
+    ASSERT_NE(intro, nullptr);
+    // The first level's tips are up while the level plays.
+    ASSERT_TRUE(intro->card->activeInHierarchy());
     hero->health = hero->_totalHealth - 40.0f;
     Kill_All_Enemies();
     EXPECT_EQ(manager()->KilledEnemy, total);
@@ -182,6 +200,10 @@ TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     Seconds(4.5f);
     EXPECT_TRUE(Is_Open(GDM::Popup::Gift));
     EXPECT_FLOAT_EQ(screen->sliderImg->fillAmount, 0.0f);
+    // Neither the spent countdown nor a first-level tip is left under the gift to show
+    // through it as it fades.
+    EXPECT_FALSE(screen->sliderObj->activeSelf());
+    EXPECT_FALSE(intro->card->activeInHierarchy());
     EXPECT_FALSE(hero->agent->enabled());
     EXPECT_EQ(Events("popup_opened", "Gift").size(), 1u);
 }
@@ -254,11 +276,11 @@ TEST_F(GamePlayScreenTest, CoinPickupShowsOnTheOverlayOnce) {
     GameManager::SetEnemyState(true);
     auto* coin = Place_At_Hero(PickupTemplates::kCoinPath)->GetComponent<CoinCollectionController>();
     coin->coinToGive = 8;
-    const int balance = GDM::CurrentGameData.coin;
+    const int balance = PlayerProgress::Data().coin;
     Seconds(1.0f);
     EXPECT_EQ(manager()->CollectedCoinInLevel, 8);
     EXPECT_EQ(screen->coinText->text, "8");
-    EXPECT_EQ(GDM::CurrentGameData.coin, balance + 8);
+    EXPECT_EQ(PlayerProgress::Data().coin, balance + 8);
     const auto pickups = Events("pickup");
     ASSERT_EQ(pickups.size(), 1u);
     EXPECT_EQ(pickups.front()["kind"], "coin");

@@ -32,7 +32,7 @@ TEST_F(HomeScreenTest, ShowsHeroLevelScoreAndCoins) {
     EXPECT_FLOAT_EQ(home->coinRect->rect().width, home->coinText->preferredWidth() + 150.0f);
     EXPECT_FALSE(home->moreGameBtn->activeSelf());  // only on Android
 
-    GDM::UpdateCoin(20);
+    PlayerProgress::AddCoins(20);
     runner.Frames(3);
     EXPECT_EQ(home->coinText->text, "1000");
 }

@@ -5,8 +5,10 @@
 
 #include "../core/GameSceneFixture.h"
 #include "../core/RecordingAds.h"
+#include "SetProgress.h"
 #include "game/core/GameManager.h"
 #include "game/core/GeneralDataManager.h"
+#include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/ui/GameCompleteScreenController.h"
 #include "game/ui/GameOverScreenController.h"
@@ -26,9 +28,9 @@ class LevelEndPopupTest : public GameSceneFixture {
         Build();
         Seconds(8.0f);
         IAdsService::Install(&ads);
-        GDM::CurrentGameData.currentLevelNumber = level;
-        GDM::CurrentGameData.coin = 100 + coinsCollected;
-        GDM::CurrentGameData.score = 40;
+        SetProgress(&GameData::currentLevelNumber, level);
+        SetProgress(&GameData::coin, 100 + coinsCollected);
+        SetProgress(&GameData::score, 40);
         manager()->CollectedCoinInLevel = coinsCollected;
         manager()->_totalHealth = 100.0f;
         manager()->_currentHealth = currentHealth;
@@ -69,12 +71,12 @@ class LevelEndPopupTest : public GameSceneFixture {
 TEST_F(LevelEndPopupTest, LevelCompletePaysHealthCoinsAndScoreOnce) {
     auto* popup = Open<GameCompleteScreenController>(GDM::Popup::LevelComplete, 4, 8, 100.0f);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(GDM::CurrentGameData.currentLevelNumber, 5);
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 5);
     // The 8 picked up were in the balance already; full health adds 10.
-    EXPECT_EQ(GDM::CurrentGameData.coin, 118);
+    EXPECT_EQ(PlayerProgress::Data().coin, 118);
     EXPECT_EQ(popup->coinText->text, "18");
     EXPECT_EQ(popup->scoreText->text, "4");
-    EXPECT_EQ(GDM::CurrentGameData.score, 44);
+    EXPECT_EQ(PlayerProgress::Data().score, 44);
     EXPECT_FALSE(popup->starParticle->activeSelf());
     Seconds(0.35f);
     EXPECT_TRUE(popup->starParticle->activeSelf());
@@ -84,7 +86,9 @@ TEST_F(LevelEndPopupTest, LevelCompletePaysHealthCoinsAndScoreOnce) {
     ASSERT_TRUE(ads.PayLast());
     // A second video finishing must not pay again.
     ads.PayLast();
-    EXPECT_EQ(GDM::CurrentGameData.coin, 136);
+    EXPECT_EQ(PlayerProgress::Data().coin, 136);
+    // The popup shows what the level paid, the doubling with it.
+    EXPECT_EQ(popup->coinText->text, "36");
     EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
     popup->Double_Reward_Button();
     EXPECT_EQ(ads.rewarded.size(), 1u);
@@ -93,18 +97,19 @@ TEST_F(LevelEndPopupTest, LevelCompletePaysHealthCoinsAndScoreOnce) {
 TEST_F(LevelEndPopupTest, GameOverAddsOnlyTheScoreAndKeepsTheLevel) {
     auto* popup = Open<GameOverScreenController>(GDM::Popup::GameOver, 7, 7, 0.0f);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(GDM::CurrentGameData.currentLevelNumber, 7);
-    EXPECT_EQ(GDM::CurrentGameData.coin, 107);
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 7);
+    EXPECT_EQ(PlayerProgress::Data().coin, 107);
     EXPECT_EQ(popup->coinText->text, "7");
     EXPECT_EQ(popup->scoreText->text, "3");
-    EXPECT_EQ(GDM::CurrentGameData.score, 43);
+    EXPECT_EQ(PlayerProgress::Data().score, 43);
     EXPECT_EQ(manager()->GameOverAdCount, 1);
 
     popup->Double_Reward_Button();
     ASSERT_EQ(ads.rewarded, std::vector<std::string>{"DoubleRewardGameOver"});
     ASSERT_TRUE(ads.PayLast());
     ads.PayLast();
-    EXPECT_EQ(GDM::CurrentGameData.coin, 114);
+    EXPECT_EQ(PlayerProgress::Data().coin, 114);
+    EXPECT_EQ(popup->coinText->text, "14");
     EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
 }
 
@@ -150,6 +155,32 @@ TEST_F(LevelEndPopupTest, RetryPassesItsInterstitial) {
     ASSERT_NE(popup, nullptr);
     popup->Retry_Button_Click();
     ExpectFreshLevel("GameOverRetry");
+}
+
+// The fresh level has its music: the screen it replaces, destroyed in the same frame, stops
+// only what it started.
+TEST_F(LevelEndPopupTest, NextAndRetryKeepTheGameplayMusic) {
+    auto playing = [] {
+        int count = 0;
+        for (const auto& entry : SoundManager::inst->loopingAudioSources)
+            if (entry.soundInfo.id == "MusicGameplay" && entry.audioSource) ++count;
+        return count;
+    };
+    auto* over = Open<GameOverScreenController>(GDM::Popup::GameOver, 3, 0, 100.0f);
+    ASSERT_NE(over, nullptr);
+    over->Retry_Button_Click();
+    runner.Frames(3);
+    EXPECT_EQ(playing(), 1);
+    manager()->Show_Popup(GDM::Popup::LevelComplete, true);
+    runner.Frames(2);
+    auto* complete = GDM::ActivePopUpObj->GetComponent<GameCompleteScreenController>();
+    ASSERT_NE(complete, nullptr);
+    complete->Next_Button();
+    runner.Frames(3);
+    EXPECT_EQ(playing(), 1);
+    manager()->Show_Screen(GDM::Screens::Home);
+    runner.Frames(2);
+    EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(LevelEndPopupTest, GameOverHomePassesItsInterstitial) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -164,6 +165,48 @@ TEST_F(ArtOutput, VehicleMuzzlesSitAtTheBarrelTips) {
             EXPECT_LT(alphaAt(x, y + 0.35f), 0.01f) << base << " nothing ahead of the muzzle";
             EXPECT_GT(y, 2.0f) << base << " barrels point forward, along +y";
         }
+    }
+}
+
+// Maps turn the second style's pieces by any multiple of 90 degrees and mirror them, so a
+// joining edge only meets its neighbour's if the band crosses every edge at the same place:
+// centred on the edge, as the straight piece's does. The pillar is a picture of its own.
+TEST_F(ArtOutput, SecondStyleWallsMeetWhicheverWayTheyAreTurned) {
+    struct Run {
+        int first = -1, last = -1;
+        bool operator==(const Run&) const = default;
+    };
+    // The opaque stretch along one edge of a cell picture: north, east, south, west.
+    auto edgeRun = [](const Canvas& c, int side) {
+        Run run;
+        const int n = c.width();
+        for (int i = 0; i < n; ++i) {
+            const int x = side == 1 ? n - 1 : side == 3 ? 0 : i;
+            const int y = side == 0 ? 0 : side == 2 ? n - 1 : i;
+            if (c.at(x, y).a < 0.5f) continue;
+            if (run.first < 0) run.first = i;
+            run.last = i;
+        }
+        return run;
+    };
+    const fs::path walls = first_ / "Level" / "Wall";
+    const Canvas mid = loadPng((walls / "WALL_V2_MID.png").string());
+    ASSERT_FALSE(mid.empty());
+    const Run band = edgeRun(mid, 3);
+    ASSERT_GE(band.first, 0);
+    EXPECT_EQ(band.first, mid.width() - 1 - band.last) << "the band is centred on the edge";
+    // Which edges of each piece join a neighbour at yaw 0.
+    const std::vector<std::pair<std::string, std::array<bool, 4>>> pieces = {
+        {"WALL_V2_MID", {false, true, false, true}},      {"WALL_V2_END1", {false, true, false, false}},
+        {"WALL_V2_END2", {false, false, false, true}},    {"WALL_V2_CORNER", {false, true, true, false}},
+        {"WALL_V2_SQUARE", {false, false, false, false}},
+    };
+    for (const auto& [name, joins] : pieces) {
+        const Canvas piece = loadPng((walls / (name + ".png")).string());
+        ASSERT_FALSE(piece.empty()) << name;
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(edgeRun(piece, side), joins[static_cast<size_t>(side)] ? band : Run{})
+                << name << " side " << side;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/OverlayElements.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -113,11 +114,24 @@ void AdOverlay::Build() {
     Refresh();
 }
 
+void AdOverlay::Awake() {
+    overlay::FullScreen::Opened();
+}
+
+void AdOverlay::OnDestroy() {
+    overlay::FullScreen::Closed();
+}
+
 void AdOverlay::Update() {
     if (closed_) return;
     if (content_.autoFinish == LocalAdSettings::AutoFinish::Skip) {
         CloseNow();
         return;
+    }
+    // The back key does what the close button does, and nothing else sees it.
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Close();
+        if (closed_) return;
     }
     elapsed_ += Time::deltaTime();
     if (!finished_ && elapsed_ + 1e-4f >= content_.durationSeconds) {

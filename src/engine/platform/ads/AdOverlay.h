@@ -56,7 +56,9 @@ class AdOverlay final : public ComponentOf<AdOverlay> {
     Button* closeButton() const { return closeButton_.Get(); }
 
   protected:
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Build();

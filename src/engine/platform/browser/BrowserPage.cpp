@@ -18,6 +18,9 @@ EM_JS(void, zandrel_page_install, (), {
     document.addEventListener('visibilitychange', function() {
         page.hidden = document.hidden;
         if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(page.hidden ? 1 : 0);
+        // Music stops with the page: the sound output itself sleeps until the page shows again.
+        var audio = Module.SDL2 && Module.SDL2.audioContext;
+        if (audio) page.hidden ? audio.suspend() : audio.resume();
     });
     window.addEventListener('pagehide', function() {
         if (Module._zandrel_page_visibility) Module._zandrel_page_visibility(1);
@@ -28,6 +31,9 @@ EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandre
 EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
 EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(int, zandrel_page_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, zandrel_page_notifications_refused, (), {
+    return typeof Notification !== 'undefined' && Notification.permission === 'denied' ? 1 : 0;
+});
 
 EM_JS(int, zandrel_page_take_back, (), {
     var page = Module.zandrelPage;
@@ -56,6 +62,12 @@ EM_JS(int, zandrel_page_copy, (const char* text), {
         console.warn('zandrel: the clipboard refused the text: ' + error);
     });
     return 1;
+});
+
+EM_JS(void, zandrel_page_note_frame_cost, (double milliseconds), {
+    var costs = Module.zandrelFrameCosts || (Module.zandrelFrameCosts = []);
+    if (costs.length >= 4096) costs.shift();
+    costs.push(milliseconds);
 });
 
 EM_JS(void, zandrel_page_leave, (), {
@@ -108,6 +120,10 @@ bool BrowserPage::IsOnline() {
     return zandrel_page_online() != 0;
 }
 
+bool BrowserPage::NotificationsRefused() {
+    return zandrel_page_notifications_refused() != 0;
+}
+
 std::vector<std::string> BrowserPage::QueryArguments() {
     char* raw = zandrel_page_query();
     std::istringstream query(raw);
@@ -129,6 +145,10 @@ bool BrowserPage::OpenUrl(const std::string& url) {
 
 bool BrowserPage::CopyText(const std::string& text) {
     return zandrel_page_copy(text.c_str()) != 0;
+}
+
+void BrowserPage::NoteFrameCost(double milliseconds) {
+    zandrel_page_note_frame_cost(milliseconds);
 }
 
 void BrowserPage::Leave() {

@@ -18,11 +18,17 @@ class BrowserPage {
     // True once per history back (or browser back button) since the last call.
     static bool TakeBackPress();
     static bool IsOnline();
+    // The player told this browser to refuse the site's notifications.
+    static bool NotificationsRefused();
     // The page address's query as command-line words: "?offline&seed=3" is --offline --seed 3.
     static std::vector<std::string> QueryArguments();
 
     static bool OpenUrl(const std::string& url);
     static bool CopyText(const std::string& text);
+
+    // What the last frame cost the game itself (update and drawing calls), for the page's
+    // benchmark to set beside the frame rate the browser reached.
+    static void NoteFrameCost(double milliseconds);
 
     // The game has quit: leave the page the way the back gesture came, or say it has closed.
     static void Leave();

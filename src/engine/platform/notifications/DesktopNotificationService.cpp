@@ -5,8 +5,10 @@
 #include <ctime>
 #include <optional>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,17 +39,19 @@ Json ChannelToJson(const NotificationChannel& c) {
                 {"lockScreenVisibility", static_cast<int>(c.lockScreenVisibility)}};
 }
 
-NotificationChannel ChannelFromJson(const Json& j) {
+using Fields = checked::Fields<Json>;
+
+NotificationChannel ChannelFromJson(const Fields& j) {
     NotificationChannel c;
-    c.id = j.value("id", "");
-    c.name = j.value("name", "");
-    c.description = j.value("description", "");
-    c.importance = static_cast<NotificationImportance>(j.value("importance", 3));
-    c.canBypassDnd = j.value("canBypassDnd", false);
-    c.canShowBadge = j.value("canShowBadge", true);
-    c.enableLights = j.value("enableLights", false);
-    c.enableVibration = j.value("enableVibration", true);
-    c.lockScreenVisibility = static_cast<LockScreenVisibility>(j.value("lockScreenVisibility", 1));
+    c.id = j.Get<std::string>("id", "");
+    c.name = j.Get<std::string>("name", "");
+    c.description = j.Get<std::string>("description", "");
+    c.importance = static_cast<NotificationImportance>(j.Number("importance", 0, 4, 3));
+    c.canBypassDnd = j.Get("canBypassDnd", false);
+    c.canShowBadge = j.Get("canShowBadge", true);
+    c.enableLights = j.Get("enableLights", false);
+    c.enableVibration = j.Get("enableVibration", true);
+    c.lockScreenVisibility = static_cast<LockScreenVisibility>(j.Number("lockScreenVisibility", -1, 1, 1));
     return c;
 }
 
@@ -65,22 +69,49 @@ Json EntryToJson(const DesktopNotificationService::Entry& e) {
                 {"status", NotificationStatusName(e.status)}};
 }
 
-std::optional<DesktopNotificationService::Entry> EntryFromJson(const Json& j) {
-    const std::optional<LocalTime> fireTime = ParseLocalTime(j.value("fireTime", ""));
-    if (!fireTime || !j.contains("id")) return std::nullopt;
+DesktopNotificationService::Entry EntryFromJson(const Fields& j) {
+    const std::optional<LocalTime> fireTime = ParseLocalTime(j.Get<std::string>("fireTime"));
+    if (!fireTime) throw checked::BadJson(j.Where("fireTime") + ": not a local time");
     DesktopNotificationService::Entry e;
-    e.id = j.value("id", 0);
-    e.channelId = j.value("channel", "");
-    e.notification.title = j.value("title", "");
-    e.notification.text = j.value("text", "");
-    e.notification.smallIcon = j.value("smallIcon", "");
-    e.notification.largeIcon = j.value("largeIcon", "");
+    e.id = j.Number("id", 1, std::numeric_limits<int>::max() - 1);
+    e.channelId = j.Get<std::string>("channel", "");
+    e.notification.title = j.Get<std::string>("title", "");
+    e.notification.text = j.Get<std::string>("text", "");
+    e.notification.smallIcon = j.Get<std::string>("smallIcon", "");
+    e.notification.largeIcon = j.Get<std::string>("largeIcon", "");
     e.notification.fireTime = *fireTime;
-    e.notification.autoCancel = j.value("autoCancel", false);
-    e.notification.showTimestamp = j.value("showTimestamp", false);
-    e.status =
-        j.value("status", "") == "delivered" ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+    e.notification.autoCancel = j.Get("autoCancel", false);
+    e.notification.showTimestamp = j.Get("showTimestamp", false);
+    e.status = j.Get<std::string>("status", "") == "delivered" ? NotificationStatus::Delivered
+                                                               : NotificationStatus::Scheduled;
     return e;
+}
+
+struct StoredSchedule {
+    int nextId = 1;
+    std::vector<NotificationChannel> channels;
+    std::vector<DesktopNotificationService::Entry> entries;
+};
+
+StoredSchedule ScheduleFromJson(const Json& json) {
+    const Fields stored(json, "");
+    StoredSchedule schedule;
+    schedule.nextId = stored.Number("nextId", 1, std::numeric_limits<int>::max() - 1, 1);
+    if (stored.Has("channels")) {
+        const Json& channels = stored.List("channels");
+        for (std::size_t i = 0; i < channels.size(); ++i)
+            schedule.channels.push_back(
+                ChannelFromJson(Fields(channels[i], "channels[" + std::to_string(i) + "]")));
+    }
+    if (stored.Has("notifications")) {
+        const Json& notifications = stored.List("notifications");
+        for (std::size_t i = 0; i < notifications.size(); ++i) {
+            schedule.entries.push_back(
+                EntryFromJson(Fields(notifications[i], "notifications[" + std::to_string(i) + "]")));
+            schedule.nextId = std::max(schedule.nextId, schedule.entries.back().id + 1);
+        }
+    }
+    return schedule;
 }
 
 }  // namespace
@@ -165,22 +196,18 @@ std::string DesktopNotificationService::FormatLocalTime(LocalTime time) {
 
 void DesktopNotificationService::LoadFromStore() {
     if (!store_.HasKey(kStoreKey)) return;
-    const Json stored = Json::parse(store_.GetString(kStoreKey), nullptr, false);
-    if (!stored.is_object()) {
-        Log::Warning("the stored notification schedule is not readable; starting with none");
+    std::string error;
+    auto schedule = checked::Parse<Json>(store_.GetString(kStoreKey), ScheduleFromJson, error);
+    if (!schedule) {
+        // Kept aside before the first schedule is written over it.
+        const std::string aside = store_.SetAside(kStoreKey);
+        Log::Warning("the stored notification schedule does not read (", error, "); kept as ", aside,
+                     ", starting with none");
         return;
     }
-    nextId_ = std::max(1, stored.value("nextId", 1));
-    if (const auto it = stored.find("channels"); it != stored.end() && it->is_array())
-        for (const Json& c : *it)
-            if (c.is_object()) channels_.push_back(ChannelFromJson(c));
-    if (const auto it = stored.find("notifications"); it != stored.end() && it->is_array())
-        for (const Json& n : *it)
-            if (n.is_object())
-                if (auto entry = EntryFromJson(n)) {
-                    entries_.push_back(std::move(*entry));
-                    nextId_ = std::max(nextId_, entries_.back().id + 1);
-                }
+    nextId_ = schedule->nextId;
+    channels_ = std::move(schedule->channels);
+    entries_ = std::move(schedule->entries);
 }
 
 void DesktopNotificationService::SaveToStore() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
@@ -32,12 +33,18 @@ bool LocalPurchaseStore::Offline() {
 void LocalPurchaseStore::LoadFinished() {
     const std::string text = install_.GetString(kFinishedKey);
     if (text.empty()) return;
-    try {
-        for (const auto& id : nlohmann::json::parse(text))
-            finished_.insert(id.get<std::string>());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("the store's note of finished purchases is unreadable: ", e.what());
+    std::string error;
+    const auto ids = checked::Parse(
+        text,
+        [](const nlohmann::json& json) { return checked::As<std::vector<std::string>>(json, "finished"); },
+        error);
+    if (!ids) {
+        // Kept aside: the pending purchases are delivered again rather than lost.
+        const std::string aside = install_.SetAside(kFinishedKey);
+        Log::Error("the store's note of finished purchases does not read (", error, "); kept as ", aside);
+        return;
     }
+    finished_.insert(ids->begin(), ids->end());
 }
 
 void LocalPurchaseStore::SaveFinished() const {
@@ -123,8 +130,15 @@ void LocalPurchaseStore::CompleteInitialization() {
     initialized_ = true;
     // Copies: delivering changes the account's lists.
     const std::vector<PurchaseAccount::Transaction> unfinished = account_.pending();
-    for (const auto& transaction : unfinished)
+    for (const auto& transaction : unfinished) {
+        // Granted and noted before a kill left the account behind: only the account catches up.
+        if (finished_.contains(transaction.id)) {
+            account_.Finish(transaction.id,
+                            ProductFor(transaction.productId).definition.type == ProductType::NonConsumable);
+            continue;
+        }
         Deliver(transaction);
+    }
     const std::vector<PurchaseAccount::Transaction> owned = account_.owned();
     for (const auto& transaction : owned)
         if (!finished_.contains(transaction.id)) Deliver(transaction);
@@ -136,11 +150,17 @@ void LocalPurchaseStore::Deliver(const PurchaseAccount::Transaction& transaction
     Product product = ProductFor(transaction.productId);
     product.hasReceipt = true;
     product.transactionID = transaction.id;
-    if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete) return;
+    {
+        // The game's grant and this install's note that it was given share one transaction: a
+        // kill at any moment leaves both (never delivered again) or neither (delivered again).
+        KeyValueStore::Batch together(install_);
+        if (listener_->ProcessPurchase(PurchaseEventArgs{product}) != PurchaseProcessingResult::Complete)
+            return;
+        finished_.insert(transaction.id);
+        SaveFinished();
+    }
     const bool nonConsumable = product.definition.type == ProductType::NonConsumable;
     account_.Finish(transaction.id, nonConsumable);
-    finished_.insert(transaction.id);
-    SaveFinished();
     for (Product& listed : products_)
         if (listed.definition.id == transaction.productId && nonConsumable) listed.hasReceipt = true;
 }

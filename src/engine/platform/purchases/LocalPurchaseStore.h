@@ -7,9 +7,11 @@
 // delivered again at the next start. Like Google Play, starting also delivers every
 // non-consumable the account owns that this install has not yet been given (a fresh install
 // gets them back), and does so before reporting that it is ready. What this install was
-// already given is noted in the key-value store under kFinishedKey; what the account owns
-// lives in the account file beside it. Every callback comes in a later frame, on the game
-// thread, right after the components' Update.
+// already given is noted in the key-value store under kFinishedKey, in the same transaction as
+// the game's grant (the game grants inside ProcessPurchase), so a kill never loses a purchase
+// nor gives it twice; what the account owns lives in the account file beside it, and a purchase
+// the account still holds as pending but the install noted as given is only finished there. Every callback
+// comes in a later frame, on the game thread, right after the components' Update.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/assets/CheckedJson.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,11 +20,37 @@ nlohmann::json ToJson(const std::vector<PurchaseAccount::Transaction>& list) {
     return json;
 }
 
-std::vector<PurchaseAccount::Transaction> FromJson(const nlohmann::json& json) {
+std::vector<PurchaseAccount::Transaction> FromJson(const checked::Fields<nlohmann::json>& account,
+                                                   const char* member) {
+    const nlohmann::json& json = account.List(member);
     std::vector<PurchaseAccount::Transaction> list;
-    for (const auto& entry : json)
-        list.push_back({entry.at("transaction").get<std::string>(), entry.at("product").get<std::string>()});
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const checked::Fields<nlohmann::json> entry(json[i],
+                                                    account.Where(member) + "[" + std::to_string(i) + "]");
+        list.push_back({entry.Get<std::string>("transaction"), entry.Get<std::string>("product")});
+    }
     return list;
+}
+
+struct StoredAccount {
+    std::vector<PurchaseAccount::Transaction> pending;
+    std::vector<PurchaseAccount::Transaction> owned;
+    int nextTransaction = 1;
+};
+
+StoredAccount AccountFromJson(const nlohmann::json& json) {
+    const checked::Fields<nlohmann::json> account(json, "");
+    return {FromJson(account, "pending"), FromJson(account, "owned"),
+            account.Number("nextTransaction", 1, std::numeric_limits<int>::max() - 1)};
+}
+
+// The first free name beside the file: a second damaged account never replaces the first.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = std::filesystem::path(file).concat(".corrupt");
+    std::error_code error;
+    for (int attempt = 2; std::filesystem::exists(aside, error); ++attempt)
+        aside = std::filesystem::path(file).concat(".corrupt-" + std::to_string(attempt));
+    return aside;
 }
 
 }  // namespace
@@ -36,20 +64,20 @@ void PurchaseAccount::Load() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        const auto json = nlohmann::json::parse(text.str());
-        pending_ = FromJson(json.at("pending"));
-        owned_ = FromJson(json.at("owned"));
-        nextTransaction_ = std::max(1, json.at("nextTransaction").get<int>());
-    } catch (const nlohmann::json::exception& e) {
-        pending_.clear();
-        owned_.clear();
-        nextTransaction_ = 1;
+    std::string fault;
+    auto account = checked::Parse(text.str(), AccountFromJson, fault);
+    if (!account) {
         in.close();
+        const std::filesystem::path aside = AsideName(file_);
         std::error_code error;
-        std::filesystem::rename(file_, std::filesystem::path(file_).concat(".corrupt"), error);
-        Log::Error("purchase account ", file_.string(), " is damaged, moved aside: ", e.what());
+        std::filesystem::rename(file_, aside, error);
+        Log::Error("purchase account ", file_.string(), " is damaged (", fault, "), moved aside to ",
+                   aside.string());
+        return;
     }
+    pending_ = std::move(account->pending);
+    owned_ = std::move(account->owned);
+    nextTransaction_ = account->nextTransaction;
 }
 
 void PurchaseAccount::Save() const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/OverlayElements.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -88,8 +89,21 @@ void PurchaseSheet::Build() {
     });
 }
 
+void PurchaseSheet::Awake() {
+    overlay::FullScreen::Opened();
+}
+
+void PurchaseSheet::OnDestroy() {
+    overlay::FullScreen::Closed();
+}
+
 void PurchaseSheet::Update() {
     if (answered_) return;
+    // The back key cancels the payment, as a phone's store sheet does, and nothing else sees it.
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        Cancel();
+        return;
+    }
     if (content_.answer == LocalStoreSettings::SheetAnswer::Confirm)
         Buy();
     else if (content_.answer == LocalStoreSettings::SheetAnswer::Cancel)

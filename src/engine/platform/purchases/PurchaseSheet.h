@@ -47,7 +47,9 @@ class PurchaseSheet final : public ComponentOf<PurchaseSheet> {
     Button* cancelButton() const { return cancelButton_.Get(); }
 
   protected:
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Build();

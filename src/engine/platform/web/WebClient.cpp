@@ -174,6 +174,7 @@ struct WebClient::Worker {
         outcome.id = transfer.id;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.code);
         if (transfer.tooLarge) {
+            outcome.result = WebResult::TooLarge;
             outcome.error = "answer larger than " + std::to_string(kMaxBodyBytes) + " bytes";
         } else if (code != CURLE_OK) {
             outcome.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);

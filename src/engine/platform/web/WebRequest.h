@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class WebResult { InProgress, Success, ConnectionError, ProtocolError };
+// TooLarge: the answer was longer than the client takes, and was dropped unread.
+enum class WebResult { InProgress, Success, ConnectionError, ProtocolError, TooLarge };
 
 class WebRequest {
   public:
