@@ -3,7 +3,7 @@
 // kits a level number gets, given what its map offers. The first ten levels teach with one or
 // two of the weakest enemies; after them strength rises every few levels, never by more than
 // one enemy or one type at a time, the enemy count and the strongest type taking turns and the
-// weakest types dropping out as stronger ones join, until every type has been met (level 85);
+// weakest types dropping out as stronger ones join, until every type has been met (level 90);
 // from there the strongest five share the levels up to 400. A mixed level has twice the floor
 // of a single one and gets twice its enemies and kits, as the random levels above 400 do.
 #include <string>
