@@ -40,6 +40,7 @@ def main():
             "new Promise(function(done){var t=[];var end=performance.now()+%d;"
             "function f(now){t.push(now);if(now<end)requestAnimationFrame(f);else done(t);}"
             "requestAnimationFrame(f);})" % (SECONDS * 1000))
+        costs = sorted(browser.evaluate("Module.zandrelFrameCosts.slice(-%d)" % max(1, len(times) - 1)) or [0])
         renderer = next((line for line in browser.console if "drawing" in line), "?")
     finally:
         browser.discard()
@@ -54,6 +55,8 @@ def main():
     print("bench-web: level %d map, %d enemies, 412x915 at pixel ratio 2.6, %s" % (LEVEL, ENEMIES, renderer))
     print("bench-web: %.1f fps over %d frames, p95 frame time %.1f ms (target 16.7 ms), median %.1f ms" %
           (fps, len(frames), p95, frames[len(frames) // 2]))
+    print("bench-web: the game's own work per frame (update and drawing calls): median %.1f ms, p95 %.1f ms" %
+          (costs[len(costs) // 2], costs[min(len(costs) - 1, int(len(costs) * 0.95))]))
     return 0
 
 

@@ -122,7 +122,12 @@ class Browser:
         """Lets the page run for a while, collecting what it prints."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            self.evaluate("1")
+            try:
+                self.evaluate("1")
+            except RuntimeError as error:
+                # A page on its way to the next document answers nothing for a moment.
+                if "navigated or closed" not in str(error) and "context" not in str(error):
+                    raise
             time.sleep(0.05)
 
     def evaluate(self, expression):
@@ -171,6 +176,12 @@ class Browser:
             self.pump(seconds / steps)
             self.touch("touchMove", ax + (bx - ax) * i / steps, ay + (by - ay) * i / steps)
         self.touch("touchEnd", bx, by)
+
+    def key(self, name, code=27):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
+                      nativeVirtualKeyCode=code)
+            self.pump(0.05)
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]

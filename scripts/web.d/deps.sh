@@ -129,7 +129,6 @@ web_build_openssl() {
 # libraries that do not need it; the SDL add-ons wait for it.
 web_build_deps() {
   mkdir -p "$web_build_dir" "$web_prefix"
-  web_apt_lists
   local sdl_pid="" failed=0
   if [ ! -f "$(web_stamp sdl2)" ]; then
     echo "web: building SDL2 for wasm (several minutes the first time)"

@@ -6,6 +6,7 @@ import argparse
 import http.server
 import os
 import re
+import signal
 import socket
 import subprocess
 import sys
@@ -127,10 +128,18 @@ def main():
             data = data.replace(promo_address.encode(), origin.encode())
             self.wfile.write(self.answer(status, kind, data))
 
+    # Stopped by a signal (a test ending, Ctrl-C) the service it started goes with it.
+    def stop(signum, frame):
+        raise KeyboardInterrupt
+    signal.signal(signal.SIGTERM, stop)
+
     server = http.server.ThreadingHTTPServer((args.bind, args.port), Handler)
     print("serving the game on http://127.0.0.1:%d/" % server.server_address[1], flush=True)
     try:
-        lan = socket.gethostbyname(socket.gethostname())
+        # The address this machine would reach the network from (nothing is sent).
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
+            probe.connect(("192.0.2.1", 9))
+            lan = probe.getsockname()[0]
         if not lan.startswith("127.") and args.bind == "0.0.0.0":
             print("on a phone on the same network: http://%s:%d/" % (lan, server.server_address[1]), flush=True)
     except OSError:
@@ -142,6 +151,7 @@ def main():
     finally:
         if promo:
             promo.terminate()
+            promo.wait()
 
 
 if __name__ == "__main__":

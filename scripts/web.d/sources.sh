@@ -31,7 +31,12 @@ web_fetch_source() {
   web_apt_lists
   rm -rf "$web_src_dir/$pkg"
   mkdir -p "$web_src_dir/$pkg"
-  (cd "$web_src_dir/$pkg" && web_apt source --download-only "$spec")
+  # Lists kept from an earlier run may name a version the mirror has since replaced.
+  if ! (cd "$web_src_dir/$pkg" && web_apt source --download-only "$spec"); then
+    rm -f "$web_apt_dir/lists.stamp"
+    web_apt_lists
+    (cd "$web_src_dir/$pkg" && web_apt source --download-only "$spec") || return 1
+  fi
   touch "$web_src_dir/$pkg/.fetched"
 }
 

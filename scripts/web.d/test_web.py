@@ -15,6 +15,7 @@ from browser import PHONE, Browser  # noqa: E402
 
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
+EXIT_YES = (730, 1075)
 FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
 
 
@@ -68,17 +69,17 @@ def main():
         audio = "(function(){var c=Module.SDL2&&Module.SDL2.audioContext;return c?c.state:'none';})()"
         before_touch = browser.evaluate(audio)
 
-        # The back gesture on the home screen opens the exit popup (leaving goes through it);
-        # a second back closes it.
+        # The back gesture on the home screen opens the exit popup (leaving goes through it).
         seen = len(browser.events)
         browser.evaluate("history.back()")
         popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "a popup after history back", seen)
         check(popup.get("popup") == "Exit", "history back on the home screen opens the %s popup" % popup.get("popup"))
         browser.pump(1.0)
         browser.screenshot(os.path.join(args.shots, "2-exit.png"))
+        # Escape on a desktop browser is the back key too: it closes the popup.
         seen = len(browser.events)
-        browser.evaluate("history.back()")
-        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on a second back", seen)
+        browser.key("Escape")
+        browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the exit popup closing on Escape", seen)
         browser.pump(1.0)
 
         # A landscape phone says to turn it back; portrait plays again.
@@ -115,7 +116,8 @@ def main():
         browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
         browser.pump(0.5)
 
-        end = time.monotonic() + 150
+        # A loaded machine draws few frames a second, and the game's time runs slower then.
+        end = time.monotonic() + 300
         fought = None
         step = 0
         while time.monotonic() < end and not fought:
@@ -131,12 +133,12 @@ def main():
         check(fought is not None, "a kill or death by touch (%s)" % fought)
 
         # Hidden is the background: the game saves, stands still and its sound output sleeps.
-        seen = len(browser.events)
+        copies = browser.evaluate("Module.zandrelStorage.copies")
         browser.evaluate("Object.defineProperty(document,'hidden',{value:true,configurable:true});"
                          "document.dispatchEvent(new Event('visibilitychange'))")
         browser.pump(1.0)
         hidden_audio = browser.evaluate(audio)
-        check(any(e["event"] == "store_write" for e in browser.events[seen:]), "going hidden saves the game")
+        check(browser.evaluate("Module.zandrelStorage.copies") > copies, "going hidden copies the save to IndexedDB")
         check(hidden_audio == "suspended", "the sound sleeps while hidden (%s)" % hidden_audio)
         still = len(browser.events)
         browser.pump(1.0)
@@ -176,6 +178,37 @@ def main():
         browser.wait_for(shown("Home"), 40, "the home screen offline")
         browser.screenshot(os.path.join(args.shots, "7-offline.png"))
         check(True, "a second visit starts offline")
+        browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+
+        # Storage that refuses the save (as a browser in a private window or with site data
+        # blocked): one clear message, and the game plays on.
+        refuse = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "indexedDB.open = function() { throw new DOMException('site data is blocked', 'SecurityError'); };"))
+        browser.open(url)
+        browser.wait_for(shown("Launch"), 40, "the launch screen with storage refused")
+        browser.pump(1.0)
+        check(browser.evaluate("document.getElementById('storage').classList.contains('shown')"),
+              "refused storage shows its message")
+        browser.screenshot(os.path.join(args.shots, "8-storage-refused.png"))
+        browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refuse["identifier"])
+
+        # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
+        # page is left.
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen before leaving")
+        browser.pump(1.0)
+        seen = len(browser.events)
+        browser.evaluate("history.back()")
+        browser.wait_for(lambda e: e["event"] == "popup_opened" and e.get("popup") == "Exit", 10, "the exit popup", seen)
+        browser.pump(1.0)
+        browser.tap(*EXIT_YES)
+        browser.wait_for(lambda e: e["event"] == "quit_requested", 10, "the quit after YES", seen)
+        browser.pump(2.0)
+        left = browser.evaluate("location.href")
+        check(left == "about:blank" or browser.evaluate("document.getElementById('closed').classList.contains('shown')"),
+              "YES leaves the page (now at %s)" % left)
     except AssertionError as error:
         failures.append(str(error).splitlines()[0])
         print("FAIL " + str(error), flush=True)

@@ -64,6 +64,12 @@ EM_JS(int, zandrel_page_copy, (const char* text), {
     return 1;
 });
 
+EM_JS(void, zandrel_page_note_frame_cost, (double milliseconds), {
+    var costs = Module.zandrelFrameCosts || (Module.zandrelFrameCosts = []);
+    if (costs.length >= 4096) costs.shift();
+    costs.push(milliseconds);
+});
+
 EM_JS(void, zandrel_page_leave, (), {
     var page = Module.zandrelPage;
     if (page) window.removeEventListener('popstate', page.onPop);
@@ -139,6 +145,10 @@ bool BrowserPage::OpenUrl(const std::string& url) {
 
 bool BrowserPage::CopyText(const std::string& text) {
     return zandrel_page_copy(text.c_str()) != 0;
+}
+
+void BrowserPage::NoteFrameCost(double milliseconds) {
+    zandrel_page_note_frame_cost(milliseconds);
 }
 
 void BrowserPage::Leave() {

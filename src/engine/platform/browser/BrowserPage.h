@@ -26,6 +26,10 @@ class BrowserPage {
     static bool OpenUrl(const std::string& url);
     static bool CopyText(const std::string& text);
 
+    // What the last frame cost the game itself (update and drawing calls), for the page's
+    // benchmark to set beside the frame rate the browser reached.
+    static void NoteFrameCost(double milliseconds);
+
     // The game has quit: leave the page the way the back gesture came, or say it has closed.
     static void Leave();
 };

@@ -7,7 +7,7 @@
 EM_JS(void, zandrel_storage_mount, (const char* folderText), {
     var folder = UTF8ToString(folderText);
     var state = Module.zandrelStorage = {folder : folder, ready : false, busy : false, again : false,
-                                         stamp : "", warned : false};
+                                         stamp : "", warned : false, copies : 0};
     state.fail = function(error) {
         console.error('zandrel: the browser would not keep the saved game: ' + error);
         if (state.warned) return;
@@ -39,6 +39,7 @@ EM_JS(void, zandrel_storage_mount, (const char* folderText), {
         FS.syncfs(false, function(error) {
             state.busy = false;
             if (error) state.fail(error);
+            else state.copies++;
             if (state.again) { state.again = false; state.sync(); }
         });
     };
