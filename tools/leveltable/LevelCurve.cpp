@@ -17,10 +17,11 @@ int Step_Up(const std::array<std::pair<int, int>, N>& steps, int level) {
 }
 
 // One more enemy at each of these levels.
-constexpr std::array<std::pair<int, int>, 8> kEnemies{{{1, 1}, {3, 2}, {13, 3}, {22, 4}, {30, 5}, {35, 6}, {46, 7}, {60, 8}}};
+constexpr std::array<std::pair<int, int>, 8> kEnemies{
+    {{1, 1}, {3, 2}, {13, 3}, {22, 4}, {29, 5}, {33, 6}, {44, 7}, {54, 8}}};
 // A stronger type joins at each of these levels.
 constexpr std::array<std::pair<int, int>, 10> kStrongest{
-    {{1, 1}, {11, 2}, {17, 3}, {26, 4}, {32, 5}, {42, 6}, {52, 7}, {62, 8}, {75, 9}, {90, 10}}};
+    {{1, 1}, {11, 2}, {17, 3}, {26, 4}, {31, 5}, {38, 6}, {47, 7}, {56, 8}, {70, 9}, {90, 10}}};
 // At most this many types share a level: the weakest drop out as stronger ones join.
 constexpr int kTypesAtOnce = 5;
 constexpr std::array<std::pair<int, int>, 3> kKits{{{1, 1}, {20, 2}, {120, 3}}};
