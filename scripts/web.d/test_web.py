@@ -131,6 +131,8 @@ def main():
             fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
         browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
+        won = next((e for e in browser.events if e["event"] == "level_complete"), None)
+        print("level 1 %s by touch" % ("won" if won else "not won"), flush=True)
 
         # Hidden is the background: the game saves, stands still and its sound output sleeps.
         copies = browser.evaluate("Module.zandrelStorage.copies")
