@@ -1,5 +1,5 @@
 // One frame of a real level at 540 x 960: the game is built as it starts, the autoplay bot taps
-// its way into a level from a save on that level number (by default one that plays the largest
+// its way into a level from a save on that level number (by default 300, which plays the largest
 // mixed level, 25 x 28) and plays it, and every frame of the fight the whole picture - floor,
 // walls with their shadows, the hero, enemies with their vision cones, bullets, path line, the
 // gameplay overlay - is drawn once more onto the device being measured, timed on its own.
@@ -40,8 +40,9 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Level 5 plays two maps side by side: the largest mixed level.
-constexpr int kDefaultLevel = 5;
+// Level 300 plays two maps side by side with a seam between: the largest mixed level, 25 x 28,
+// with the most enemies.
+constexpr int kDefaultLevel = 300;
 constexpr int kFrames = 300;
 // The loading overlay fades and the fight gets going before the frames are timed.
 constexpr float kSettleSeconds = 3.0f;

@@ -1,8 +1,6 @@
 #include "AutoplayPilot.h"
 
 #include "AutoplayScreen.h"
-
-#include <cmath>
 #include "engine/core/Scene.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Physics.h"
@@ -68,25 +66,6 @@ bool In_Sight(const game::PlayerController& hero, const engine::Vector3& target)
     return !engine::Physics::Raycast(eye, v / distance, distance, hero.vision_mask);
 }
 
-// Whether a ray from `eye` reaches the enemy before anything the hero's sight stops at, as the
-// hero's own sight decides it.
-bool Clear_Line(const game::PlayerController& hero, const engine::Vector3& eye, const game::Enemy& foe) {
-    engine::Vector3 v = foe.transform()->position() - eye;
-    v.y = 0.0f;
-    const float distance = engine::math::Magnitude(v);
-    if (distance >= hero._gunRange) return false;
-    if (distance < 1e-3f) return true;
-    engine::PhysicsHit hit;
-    if (!engine::Physics::Raycast(eye, v / distance, hit, distance, hero.vision_mask)) return true;
-    for (const engine::Transform* t = hit.transform(); t; t = t->parent())
-        if (t == foe.transform()) return true;
-    return false;
-}
-
-bool Sees(const game::PlayerController& hero, const game::Enemy& foe) {
-    return Clear_Line(hero, hero.transform()->position(), foe);
-}
-
 // The pickups of one kind placed under a level container (kits under theirs, coins among the
 // level's temporary effects): a look at its children, not a search of the whole scene.
 template <class Pickup, class Usable>
@@ -117,15 +96,17 @@ Situation AutoplayPilot::Read_Situation(const game::PlayerController& hero, doub
     lastHealth_ = health;
     situation.underFire = time - lastHitAt_ < kUnderFireSeconds;
     const engine::Vector3 at = hero.transform()->position();
+    std::vector<TacticsFoe> leftAlone;
     for (game::Enemy* enemy : Living_Enemies()) {
         const engine::Vector3 position = enemy->transform()->position();
-        if (const auto left = unseen_.find(enemy->gameObject()->GetInstanceID());
-            left != unseen_.end() && time < left->second)
-            continue;
+        const int id = enemy->gameObject()->GetInstanceID();
+        const auto left = leftAlone_.find(id);
         if (const auto path = Route(at, position))
-            situation.foes.push_back({enemy->gameObject()->GetInstanceID(), position, Length(path->corners),
-                                      In_Sight(hero, position), enemy->health});
+            (left != leftAlone_.end() && time < left->second ? leftAlone : situation.foes)
+                .push_back({id, position, Length(path->corners), In_Sight(hero, position), enemy->health});
     }
+    // With nothing else to fight, the ones left alone are tried again.
+    if (situation.foes.empty()) situation.foes = std::move(leftAlone);
     const game::LevelLoader* loader = game::LevelLoader::Inst();
     if (!loader) return situation;
     situation.kits = Reachable<game::HealthKitController>(
@@ -222,36 +203,12 @@ void AutoplayPilot::Attack(AutoplayFinger& finger, const game::PlayerController&
     const engine::Vector3 position = foe->transform()->position();
     const engine::Vector3 at = hero.transform()->position();
     if (Pressing_In(plan_.id, foe->health, time)) {
-        // Hits that miss want a closer shot; a target out of sight wants a spot that sees it.
-        if (!Sees(hero, *foe)) {
-            if (!vantage_) {
-                vantage_ = Vantage(hero, *foe);
-                vantageSince_ = time;
-            }
-            if (!vantage_ || time - vantageSince_ > kVantageWalk) {
-                unseen_[plan_.id] = time + kUnseenPatience;
-                vantage_.reset();
-                finger.Lift();
-                return;
-            }
-            // Pressing in lasts until the spot is reached; from there the hero's own chase
-            // turns it to the target.
-            if (engine::math::Magnitude(engine::math::Horizontal(*vantage_ - at)) > kArrived) {
-                pressInUntil_ = std::max(pressInUntil_, time + kDecisionPeriod);
-                Go_To(finger, hero, *vantage_);
-            } else {
-                pressInUntil_ = time;
-                finger.Lift();
-            }
-            return;
-        }
         if (engine::math::Distance(at, position) > game::PlayerController::kNearSight)
             Go_To(finger, hero, position);
         else
             finger.Lift();
         return;
     }
-    vantage_.reset();
     // The hero already hunts it: its own chase and aim do the rest.
     if (hero._currentTargetEnemy.Get() == foe) {
         finger.Lift();
@@ -268,40 +225,20 @@ void AutoplayPilot::Attack(AutoplayFinger& finger, const game::PlayerController&
     Go_To(finger, hero, position);
 }
 
-std::optional<engine::Vector3> AutoplayPilot::Vantage(const game::PlayerController& hero,
-                                                      const game::Enemy& foe) {
-    const engine::Vector3 from = hero.transform()->position();
-    const engine::Vector3 target = foe.transform()->position();
-    std::optional<engine::Vector3> best;
-    float bestLength = 0.0f;
-    for (const float ring : kVantageRings) {
-        for (int i = 0; i < kVantageDirections; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kVantageDirections);
-            const engine::Vector3 spot{target.x + ring * std::cos(angle), from.y,
-                                       target.z + ring * std::sin(angle)};
-            if (!Clear_Line(hero, spot, foe)) continue;
-            const auto path = Route(from, spot);
-            if (!path) continue;
-            const float length = Length(path->corners);
-            if (!best || length < bestLength) {
-                best = path->corners.back();
-                bestLength = length;
-            }
-        }
-        // The nearest ring with a spot on it is close enough.
-        if (best) return best;
-    }
-    return best;
-}
-
 bool AutoplayPilot::Pressing_In(int foe, float health, double time) {
     if (foe != progressFoe_ || health < progressHealth_) {
         progressFoe_ = foe;
         progressHealth_ = health;
         progressSince_ = time;
         pressInUntil_ = -1.0;
+        pressIns_ = 0;
     }
     if (time - progressSince_ > kStallSeconds) {
+        // Walking up did not help either: the others come first for a while.
+        if (++pressIns_ > kPressInsBeforeLeaving) {
+            leftAlone_[foe] = time + kLeaveAloneSeconds;
+            pressIns_ = 0;
+        }
         pressInUntil_ = time + kPressInSeconds;
         progressSince_ = pressInUntil_;
     }

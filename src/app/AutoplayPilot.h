@@ -16,9 +16,8 @@
 #include "engine/core/Math.h"
 
 namespace game {
-class Enemy;
 class PlayerController;
-}  // namespace game
+}
 
 namespace app {
 
@@ -36,6 +35,11 @@ class AutoplayPilot {
     // a gap) is walked up to for a while, then tapped again.
     static constexpr double kStallSeconds = 8.0;
     static constexpr double kPressInSeconds = 2.5;
+    // A target still unhurt after this many such walks (it may stand where the hero can
+    // neither see it nor get closer, half inside a wall) is left alone this long while other
+    // enemies remain.
+    static constexpr int kPressInsBeforeLeaving = 2;
+    static constexpr double kLeaveAloneSeconds = 45.0;
     // A coin that has not gone this long after the hero got there is out of its reach.
     static constexpr double kCoinLinger = 1.0;
     // The hero counts as under fire this long after it last lost health.
@@ -46,14 +50,6 @@ class AutoplayPilot {
     static constexpr float kTapReach = 3.6f;
     // Spacing of the points tried along a path when looking for one on screen.
     static constexpr float kPathStep = 1.0f;
-    // A target that cannot be seen from where the hero stands (it may sit half inside a wall)
-    // is walked round to a spot that sees it, looked for on rings this far out; one that no
-    // spot sees is left alone this long.
-    static constexpr float kVantageRings[] = {4.0f, 7.0f, 10.0f, 14.0f};
-    static constexpr int kVantageDirections = 16;
-    static constexpr double kUnseenPatience = 30.0;
-    // The walk to such a spot is given up after this long.
-    static constexpr double kVantageWalk = 15.0;
 
     void Step(AutoplayFinger& finger, double time);
     const Plan& plan() const { return plan_; }
@@ -67,8 +63,6 @@ class AutoplayPilot {
     // True while the hero should walk up to the target instead of shooting from where it is.
     bool Pressing_In(int foe, float health, double time);
     bool Arrived(const game::PlayerController& hero) const;
-    // The nearest spot on foot from which the hero would see the enemy, if any.
-    static std::optional<engine::Vector3> Vantage(const game::PlayerController& hero, const game::Enemy& foe);
     void Go_To(AutoplayFinger& finger, const game::PlayerController& hero, const engine::Vector3& goal);
     // The farthest point along the path to goal that a press on the play area can name.
     std::optional<engine::Vector2> Touch_Towards(const engine::Vector3& hero,
@@ -79,10 +73,8 @@ class AutoplayPilot {
     double nextDecision_ = 0.0;
     double lastTap_ = -1.0e9;
     std::set<int> givenUp_;
-    // Enemies no spot sees, and until when they are left alone.
-    std::map<int, double> unseen_;
-    std::optional<engine::Vector3> vantage_;
-    double vantageSince_ = 0.0;
+    std::map<int, double> leftAlone_;  // enemy, until when
+    int pressIns_ = 0;
     int progressFoe_ = 0;
     float progressHealth_ = 0.0f;
     double progressSince_ = 0.0;

@@ -133,8 +133,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!v) return result;
             int levels = 0;
             if (!ParseNumber(*v, levels) || levels < 1 || levels > kMaxAutoplayLevels) {
-                result.error = "--levels takes a number of levels (1 to " + std::to_string(kMaxAutoplayLevels) +
-                               "), not '" + *v + "'";
+                result.error = "--levels takes a number of levels (1 to " +
+                               std::to_string(kMaxAutoplayLevels) + "), not '" + *v + "'";
                 return result;
             }
             o.levels = levels;
@@ -181,7 +181,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             if (!ParseSeconds(*v, o.screenshotAt)) {
-                result.error = "--at takes seconds of game time (0 to " + std::to_string(static_cast<int>(kMaxGameSeconds)) + "), not '" + *v + "'";
+                result.error = "--at takes seconds of game time (0 to " +
+                               std::to_string(static_cast<int>(kMaxGameSeconds)) + "), not '" + *v + "'";
                 return result;
             }
         } else if (flag == "--script") {
@@ -224,7 +225,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const std::string* v = value();
             if (!v) return result;
             if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
-                result.error = "--window takes WIDTHxHEIGHT in pixels (each 1 to " + std::to_string(kMaxWindowSide) + "), not '" + *v + "'";
+                result.error = "--window takes WIDTHxHEIGHT in pixels (each 1 to " +
+                               std::to_string(kMaxWindowSide) + "), not '" + *v + "'";
                 return result;
             }
         } else {

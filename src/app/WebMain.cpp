@@ -95,9 +95,9 @@ void FollowLayout(Game& game) {
 }
 
 void FollowNetwork() {
-    engine::Application::SetInternetReachability(engine::BrowserPage::IsOnline()
-                                                     ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                     : engine::NetworkReachability::NotReachable);
+    engine::Application::SetInternetReachability(
+        engine::BrowserPage::IsOnline() ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                        : engine::NetworkReachability::NotReachable);
 }
 
 std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
@@ -127,14 +127,16 @@ void SetBackground(Game& game, bool background) {
 
 bool Start(Game& game) {
     const app::ParseResult parsed = app::ParseCommandLine(engine::BrowserPage::QueryArguments());
-    if (!parsed.error.empty()) std::fprintf(stderr, "zandrel: %s (the address's options are ignored)\n", parsed.error.c_str());
+    if (!parsed.error.empty())
+        std::fprintf(stderr, "zandrel: %s (the address's options are ignored)\n", parsed.error.c_str());
     if (parsed.error.empty()) game.options = parsed.options;
     const app::Options& options = game.options;
 
     engine::Resources::SetRoot(kAssetsFolder);
     engine::UiAnimationBindings::RegisterPresentationBindings();
     game::Clipboard::SetWriter([](const std::string& text) { return engine::BrowserPage::CopyText(text); });
-    engine::Application::SetUrlOpener([](const std::string& url) { return engine::BrowserPage::OpenUrl(url); });
+    engine::Application::SetUrlOpener(
+        [](const std::string& url) { return engine::BrowserPage::OpenUrl(url); });
     game.store = engine::KeyValueStore::Open(kSaveFolder);
     engine::DownloadCache::SetDataDirectory(kSaveFolder);
     game::GameStore::Attach(game.store.get());

@@ -324,7 +324,8 @@ int main(int argc, char** argv) {
             else
                 engine::Log::Warning(problem.Line());
         if (game::ContentCheck::AnyFatal(problems)) {
-            std::fprintf(stderr, "zandrel: the game's content under %s is damaged (see above); it cannot start\n",
+            std::fprintf(stderr,
+                         "zandrel: the game's content under %s is damaged (see above); it cannot start\n",
                          engine::Resources::Root().c_str());
             return 1;
         }

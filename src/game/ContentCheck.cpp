@@ -36,7 +36,8 @@ void EachObject(const Fields& parent, std::string_view name, const std::function
         each(Fields(list[i], Item(parent, name, i)));
 }
 
-std::string OneOf(const Fields& fields, std::string_view name, std::initializer_list<std::string_view> names) {
+std::string OneOf(const Fields& fields, std::string_view name,
+                  std::initializer_list<std::string_view> names) {
     const std::string value = fields.Get<std::string>(name);
     if (std::find(names.begin(), names.end(), value) == names.end())
         throw BadJson(fields.Where(name) + ": \"" + value + "\" is no known name");
@@ -103,12 +104,14 @@ class Checker {
     bool File(const std::string& path, bool fatal, const std::function<void(const Json&)>& read) {
         std::string error;
         const auto text = engine::checked::LoadContentText(path, error);
-        const bool good =
-            text && engine::checked::Parse(*text, [&](const Json& json) { return (read(json), true); }, error);
+        const bool good = text && engine::checked::Parse(
+                                      *text, [&](const Json& json) { return (read(json), true); }, error);
         if (!good) problems_.push_back({path, error, fatal});
         return good;
     }
-    void Add(const std::string& path, const std::string& message) { problems_.push_back({path, message, true}); }
+    void Add(const std::string& path, const std::string& message) {
+        problems_.push_back({path, message, true});
+    }
     std::vector<ContentCheck::Problem> Take() { return std::move(problems_); }
 
   private:
@@ -154,7 +157,8 @@ Catalogue GeneralData(Checker& check) {
 // The record's own name must be the one it is filed under, or the game finds another gun.
 void SameName(const Fields& record, const char* member, const std::string& expected) {
     const std::string name = record.Get<std::string>(member);
-    if (name != expected) throw BadJson(record.Where(member) + ": \"" + name + "\" where \"" + expected + "\" is filed");
+    if (name != expected)
+        throw BadJson(record.Where(member) + ": \"" + name + "\" where \"" + expected + "\" is filed");
 }
 
 // Every record in `folder` is read, whether or not the catalogue read: a fault shows once, in
@@ -163,7 +167,8 @@ void SameName(const Fields& record, const char* member, const std::string& expec
 std::set<std::string> Records(Checker& check, std::string folder, const std::vector<std::string>& listed,
                               const std::function<void(const Fields&, const std::string&)>& read) {
     std::set<std::string> filed;
-    for (const engine::TextAsset& asset : engine::Resources::LoadAllText(folder.substr(0, folder.size() - 1))) {
+    for (const engine::TextAsset& asset :
+         engine::Resources::LoadAllText(folder.substr(0, folder.size() - 1))) {
         filed.insert(asset.name);
         check.File(asset.path, true, [&](const Json& json) { read(Fields(json, ""), asset.name); });
     }
@@ -200,7 +205,8 @@ std::set<int> LevelTable(Checker& check) {
     const std::string path(LevelWiseTable::kPath);
     check.File(path, true, [&](const Json& json) {
         const Json& rows = json;
-        if (!rows.is_array()) throw BadJson("expected a list of rows, found " + engine::checked::KindName(rows));
+        if (!rows.is_array())
+            throw BadJson("expected a list of rows, found " + engine::checked::KindName(rows));
         std::vector<bool> covered(LevelLoader::kLastTableLevel + 1, false);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const Fields row(rows[i], "[" + std::to_string(i) + "]");
@@ -218,7 +224,8 @@ std::set<int> LevelTable(Checker& check) {
             if (names.empty()) throw BadJson(row.Where("enemies") + ": names no enemy type");
             for (const std::string& name : names) {
                 const auto number = EnemyNumber(name);
-                if (!number) throw BadJson(row.Where("enemies") + ": \"" + name + "\" is not Enemy and a number");
+                if (!number)
+                    throw BadJson(row.Where("enemies") + ": \"" + name + "\" is not Enemy and a number");
                 types.insert(*number);
             }
         }
@@ -276,7 +283,8 @@ void Catalogues(Checker& check) {
     });
     check.File("Content/DailyReward", true, [](const Json& json) {
         const auto days = Fields(json, "").Get<std::vector<int>>("dailyRewardItemDatas");
-        if (days.size() != 7) throw BadJson("dailyRewardItemDatas: " + std::to_string(days.size()) + " days, not 7");
+        if (days.size() != 7)
+            throw BadJson("dailyRewardItemDatas: " + std::to_string(days.size()) + " days, not 7");
         if (std::any_of(days.begin(), days.end(), [](int coins) { return coins < 0; }))
             throw BadJson("dailyRewardItemDatas: a day pays less than nothing");
     });

@@ -6,6 +6,7 @@
 
 #include "Arena.h"
 #include "AutoplayFixture.h"
+#include "SetProgress.h"
 #include "engine/core/GameObject.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
@@ -40,6 +41,30 @@ TEST_F(AutoplayFixture, InAnArenaTheHeroSetsOffAndTakesTheEnemyTheBotChose) {
         20.0f));
     EXPECT_GT(engine::math::Distance(Hero()->transform()->position(), start), 10.0f);
     EXPECT_EQ(autoplay.report().tally().levelsPlayed, 1);
+}
+
+// Where a 300-level run once stood still for hours: an enemy pinned half inside a wall beside
+// the hero, which could neither see it nor get closer, was always the nearest target, and the
+// others were never gone after.
+TEST_F(AutoplayFixture, ATargetTheHeroCannotHurtIsLeftForTheOthers) {
+    Arena::Build_Scene(38);
+    Autoplay& autoplay = Start_Bot(Autoplay::Mode::Arena, 1);
+    ASSERT_TRUE(Run_Until([] { return Hero() != nullptr && game::Enemy::enemy_list.size() >= 2; }, 5.0f));
+    std::vector<game::Enemy*> enemies;
+    for (const auto& ref : game::Enemy::enemy_list)
+        if (game::Enemy* enemy = ref.Get()) enemies.push_back(enemy);
+    ASSERT_GE(enemies.size(), 2u);
+    for (std::size_t i = 2; i < enemies.size(); ++i)
+        engine::Destroy(enemies[i]->gameObject());
+    game::Enemy* pinned = enemies[0];
+    const engine::Ref<game::Enemy> other(enemies[1]);
+    pinned->Pause();
+    other->Pause();
+    pinned->transform()->SetPosition({-47.0f, pinned->transform()->position().y, -35.2f});
+    Hero()->agent->Warp({-42.5f, Hero()->transform()->position().y, -32.5f});
+    const float health = other->health;
+    EXPECT_TRUE(Run_Until([&] { return !other || other->health < health; }, 120.0f))
+        << autoplay.pilot().Describe();
 }
 
 TEST_F(AutoplayFixture, InTheGameTheBotTapsFromTheHomeScreenIntoALevelAndPlaysItOut) {

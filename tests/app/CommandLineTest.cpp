@@ -43,10 +43,21 @@ TEST(CommandLine, ReadsPictureScriptAndWindowFlags) {
     EXPECT_EQ(defaults.options.windowHeight, 960);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--at", "soon"},      {"--at", "-1"},      {"--at", "1s"},   {"--window", "720"},
-        {"--window", "0x100"}, {"--window", "72x"}, {"--screenshot"}, {"--script"},
-        {"--window", "100000x100000"}, {"--window", "46341x46341"}, {"--window", "540x8193"},
-        {"--at", "inf"}, {"--at", "nan"}, {"--at", "1e9"}, {"--at", "3600.5"},
+        {"--at", "soon"},
+        {"--at", "-1"},
+        {"--at", "1s"},
+        {"--window", "720"},
+        {"--window", "0x100"},
+        {"--window", "72x"},
+        {"--screenshot"},
+        {"--script"},
+        {"--window", "100000x100000"},
+        {"--window", "46341x46341"},
+        {"--window", "540x8193"},
+        {"--at", "inf"},
+        {"--at", "nan"},
+        {"--at", "1e9"},
+        {"--at", "3600.5"},
         {"--autoplay", "--levels", "99999999"},
     };
     for (const auto& arguments : bad)

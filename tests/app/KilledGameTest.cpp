@@ -41,9 +41,10 @@ class ScratchDirectory {
     fs::path path_;
 };
 
-// Starts the game with its event log on a pipe; kills it once `killAfterLines` event lines
-// have come (never, when the run ends first). Returns the number of lines read.
-int RunGame(const std::vector<std::string>& args, int killAfterLines) {
+// Starts the game with its event log on a pipe; kills it `delayMicros` after `killAfterLines`
+// event lines have come (never, when the run ends first), so kills land between the events as
+// well as at them. Returns the number of lines read.
+int RunGame(const std::vector<std::string>& args, int killAfterLines, int delayMicros = 0) {
     int out[2];
     if (pipe(out) != 0) return -1;
     const pid_t child = fork();
@@ -73,6 +74,7 @@ int RunGame(const std::vector<std::string>& args, int killAfterLines) {
         for (ssize_t i = 0; i < got; ++i)
             if (buffer[i] == '\n') ++lines;
         if (!killed && lines >= killAfterLines) {
+            if (delayMicros > 0) usleep(static_cast<useconds_t>(delayMicros));
             kill(child, SIGKILL);
             killed = true;
         }
@@ -150,15 +152,16 @@ TEST(KilledGame, APurchaseIsGrantedOnceWhereverTheGameIsKilled) {
         ASSERT_EQ(Account(dir.Path()), (std::pair<int, std::size_t>{1, 0}));
     }
     std::mt19937 random = Random();
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < 24; ++round) {
         ScratchDirectory dir;
         const int killAfter = std::uniform_int_distribution<int>(1, wholeRun)(random);
-        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " +
-                     std::to_string(wholeRun));
+        const int delay = std::uniform_int_distribution<int>(0, 20000)(random);
+        SCOPED_TRACE("killed " + std::to_string(delay) + " us after event line " + std::to_string(killAfter) +
+                     " of " + std::to_string(wholeRun));
         std::vector<std::string> args = common;
         args.insert(args.end(), {"--data-dir", dir.Path().string(), "--script",
                                  WriteScript(dir.Path(), buy).string(), "--events", "-", "--frames", "1200"});
-        RunGame(args, killAfter);
+        RunGame(args, killAfter, delay);
         const fs::path file = dir.Path() / engine::KeyValueStore::kFileName;
         if (fs::exists(file)) {
             EXPECT_EQ(IntegrityCheck(file), "ok");
@@ -205,13 +208,14 @@ TEST(KilledGame, ADailyClaimKeepsItsCoinsDayAndDateTogether) {
         ASSERT_EQ(saved.dailyDate, "11/03/2024");
     }
     std::mt19937 random = Random();
-    for (int round = 0; round < 16; ++round) {
+    for (int round = 0; round < 24; ++round) {
         ScratchDirectory dir;
         prepare(dir.Path());
         const int killAfter = std::uniform_int_distribution<int>(1, wholeRun)(random);
-        SCOPED_TRACE("killed after event line " + std::to_string(killAfter) + " of " +
-                     std::to_string(wholeRun));
-        RunGame(args(dir.Path()), killAfter);
+        const int delay = std::uniform_int_distribution<int>(0, 20000)(random);
+        SCOPED_TRACE("killed " + std::to_string(delay) + " us after event line " + std::to_string(killAfter) +
+                     " of " + std::to_string(wholeRun));
+        RunGame(args(dir.Path()), killAfter, delay);
         EXPECT_EQ(IntegrityCheck(dir.Path() / engine::KeyValueStore::kFileName), "ok");
         const Saved saved = ReadSave(dir.Path());
         if (saved.dailyDate == "11/03/2024") {

@@ -16,11 +16,11 @@ int Step_Up(const std::array<std::pair<int, int>, N>& steps, int level) {
     return value;
 }
 
-// One more enemy at each of these levels; six is where the levels above 400 start from.
-constexpr std::array<std::pair<int, int>, 6> kEnemies{{{1, 1}, {3, 2}, {14, 3}, {24, 4}, {38, 5}, {60, 6}}};
+// One more enemy at each of these levels.
+constexpr std::array<std::pair<int, int>, 8> kEnemies{{{1, 1}, {3, 2}, {15, 3}, {21, 4}, {27, 5}, {31, 6}, {37, 7}, {55, 8}}};
 // A stronger type joins at each of these levels.
 constexpr std::array<std::pair<int, int>, 10> kStrongest{
-    {{1, 1}, {7, 2}, {17, 3}, {30, 4}, {46, 5}, {70, 6}, {105, 7}, {150, 8}, {215, 9}, {300, 10}}};
+    {{1, 1}, {11, 2}, {17, 3}, {23, 4}, {29, 5}, {33, 6}, {44, 7}, {52, 8}, {65, 9}, {85, 10}}};
 // At most this many types share a level: the weakest drop out as stronger ones join.
 constexpr int kTypesAtOnce = 5;
 constexpr std::array<std::pair<int, int>, 3> kKits{{{1, 1}, {20, 2}, {120, 3}}};

@@ -1,11 +1,11 @@
 #pragma once
 // The difficulty curve of levels 1 to 400: how many enemies of which types and how many health
 // kits a level number gets, given what its map offers. The first ten levels teach with one or
-// two of the weakest enemies; after them strength rises level by level, never by more than one
-// enemy or one type at a time: the enemy count first, then the types, the weakest dropping out
-// as stronger ones join, so that every type is met before the random levels above 400 (four to
-// six enemies of types 4 to 10 on a single map) take over. A mixed level has twice the floor of
-// a single one and gets twice its enemies and kits, as the levels above 400 do.
+// two of the weakest enemies; after them strength rises every few levels, never by more than
+// one enemy or one type at a time, the enemy count and the strongest type taking turns and the
+// weakest types dropping out as stronger ones join, until every type has been met (level 85);
+// from there the strongest five share the levels up to 400. A mixed level has twice the floor
+// of a single one and gets twice its enemies and kits, as the random levels above 400 do.
 #include <string>
 #include <vector>
 

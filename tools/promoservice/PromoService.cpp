@@ -124,7 +124,8 @@ HttpResponse PromoService::IconAnswerFor(const std::string& name) const {
     if (options_.missingIcons || icon == icons_.end() || icon->second.empty())
         return {404, "text/plain", "no such icon"};
     if (options_.brokenIcons) return {200, "image/png", "\x89PNG but not really a picture"};
-    if (options_.iconPadding > 0) return {200, "image/png", icon->second + std::string(options_.iconPadding, '\0')};
+    if (options_.iconPadding > 0)
+        return {200, "image/png", icon->second + std::string(options_.iconPadding, '\0')};
     return {200, "image/png", icon->second};
 }
 

@@ -21,9 +21,9 @@ struct PromoOptions {
     std::size_t gameCount = 6;
     // When set, the list answer verbatim; "{URL}" in it stands for the icon address.
     std::optional<std::string> listBody;
-    double delaySeconds = 0.0;  // before every answer
-    bool brokenIcons = false;   // icons answer bytes that are no picture
-    bool missingIcons = false;  // icons answer 404
+    double delaySeconds = 0.0;    // before every answer
+    bool brokenIcons = false;     // icons answer bytes that are no picture
+    bool missingIcons = false;    // icons answer 404
     std::size_t iconPadding = 0;  // bytes added to every icon answer (an icon too large to take)
     int iconPx = 192;
 };

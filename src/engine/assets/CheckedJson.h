@@ -162,7 +162,8 @@ std::optional<std::string> LoadContentText(std::string_view path, std::string& e
 void ReportContent(std::string_view path, const std::string& error);
 
 template <class Json = nlohmann::json, class Read>
-auto ReadContent(std::string_view path, Read&& read) -> std::optional<std::invoke_result_t<Read, const Json&>> {
+auto ReadContent(std::string_view path, Read&& read)
+    -> std::optional<std::invoke_result_t<Read, const Json&>> {
     std::string error;
     const std::optional<std::string> text = LoadContentText(path, error);
     if (!text) {

@@ -34,6 +34,8 @@ class GameObject final : public Object {
     void MarkKeepAlive() { keepAlive_ = true; }
     bool keepAlive() const { return keepAlive_; }
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
+    // Where the scene keeps it; the order scene-wide searches meet objects in.
+    std::size_t sceneIndex() const { return sceneIndex_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

@@ -352,7 +352,9 @@ void Scene::RunStarts() {
     std::vector<Component*> queued = std::move(pendingStart_);
     pendingStart_.clear();
     for (Component* c : queued) {
-        if (c->started_) {
+        // Switched off before it got to start (a pooled copy waits in its pool like that): it is
+        // queued again when it is enabled, so no frame walks over it meanwhile.
+        if (c->started_ || !c->enableCalled_) {
             c->startQueued_ = false;
             continue;
         }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,10 +45,18 @@ class QueryGrid {
     // Entries larger than this many cells (a whole floor plate, a boundary box) are kept aside and
     // offered to every query instead.
     static constexpr int kMostCellsPerEntry = 1024;
+    // The cells are one array over the used area, so a query finds a cell by its index. An entry
+    // that would stretch the area past this many cells a side (something far off the level) is
+    // kept aside too.
+    static constexpr int kWidestArea = 1024;
 
-    static std::int64_t Key(int x, int z) {
-        return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(z);
+    std::vector<std::uint32_t>* CellAt(int x, int z) {
+        if (x < bounds_.x0 || x > bounds_.x1 || z < bounds_.z0 || z > bounds_.z1) return nullptr;
+        return &cells_[static_cast<std::size_t>(x - bounds_.x0) * static_cast<std::size_t>(bounds_.z1 - bounds_.z0 + 1) +
+                       static_cast<std::size_t>(z - bounds_.z0)];
     }
+    // Widens the area to take the range in; false when it would grow past kWidestArea.
+    bool Cover(const CellRange& range);
     int CellOf(float coordinate) const;
     CellRange RangeOf(const glm::vec3& min, const glm::vec3& max) const;
     void NextStamp();
@@ -65,17 +72,17 @@ class QueryGrid {
 
     float cellSize_;
     std::vector<Entry> entries_;  // by id
-    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
+    std::vector<std::vector<std::uint32_t>> cells_;  // over bounds_, x-major
     std::vector<std::uint32_t> oversized_;
-    CellRange bounds_;  // every cell ever used
+    CellRange bounds_;  // every cell ever used, and the area cells_ covers
     std::uint32_t stamp_ = 0;
 };
 
 template <class Visit>
 void QueryGrid::VisitCell(int x, int z, Visit& visit, float& nearest) {
-    const auto cell = cells_.find(Key(x, z));
-    if (cell == cells_.end()) return;
-    for (std::uint32_t id : cell->second) {
+    const std::vector<std::uint32_t>* cell = CellAt(x, z);
+    if (!cell) return;
+    for (std::uint32_t id : *cell) {
         if (FirstVisit(id)) nearest = visit(id);
     }
 }
@@ -145,9 +152,7 @@ void QueryGrid::ForEachInBox(const glm::vec3& min, const glm::vec3& max, Visit&&
     const int z1 = std::min(range.z1, bounds_.z1);
     for (int x = x0; x <= x1; ++x) {
         for (int z = z0; z <= z1; ++z) {
-            const auto cell = cells_.find(Key(x, z));
-            if (cell == cells_.end()) continue;
-            for (std::uint32_t id : cell->second) {
+            for (std::uint32_t id : *CellAt(x, z)) {
                 if (FirstVisit(id)) visit(id);
             }
         }

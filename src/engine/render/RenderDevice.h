@@ -34,13 +34,23 @@ class Texture {
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    static std::shared_ptr<Texture> Load(const std::string& pngFile);  // nullptr + log on failure
-    static std::shared_ptr<Texture> White();                           // 1x1 for untextured shapes
+    // nullptr + log when the file cannot be read. A PNG's size is read from its header at once and
+    // its pixels are decoded the first time they are asked for, so pictures that are loaded but
+    // never drawn (the screens behind the first one) cost no decoding.
+    static std::shared_ptr<Texture> Load(const std::string& pngFile);
+    static std::shared_ptr<Texture> White();  // 1x1 for untextured shapes
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
-    std::vector<std::uint32_t>& mutablePixels() { return pixels_; }
+    const std::vector<std::uint32_t>& pixels() const {
+        if (!pendingFile_.empty()) Decode();
+        return pixels_;
+    }
+    std::vector<std::uint32_t>& mutablePixels() {
+        if (!pendingFile_.empty()) Decode();
+        return pixels_;
+    }
+    bool decoded() const { return pendingFile_.empty(); }
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
     std::uint64_t id() const { return id_; }
@@ -50,8 +60,15 @@ class Texture {
     static Color UnpackRGBA(std::uint32_t pixel);
 
   private:
+    struct Pending {};
+    Texture(Pending, int width, int height, std::string file);
+    // The PNG named by pendingFile_, at the size its header gave; transparent (and one log line)
+    // when it turns out unreadable.
+    void Decode() const;
+
     int width_, height_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::string pendingFile_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/CanvasWalker.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -43,6 +44,7 @@ void Canvas::Awake() {
     if (Scene* owner = scene(); owner && owner->IsLive()) {
         owner->GetOrAddSystem<EventSystem>(*owner);
         owner->GetOrAddSystem<UiRenderer>(*owner);
+        owner->GetOrAddSystem<CanvasList>().Add(*this);
     }
 }
 

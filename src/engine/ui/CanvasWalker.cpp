@@ -43,12 +43,26 @@ void WalkNode(GameObject& object, const RectPlacement& placement, Inherited inhe
 
 }  // namespace
 
+const std::vector<Ref<Canvas>>& CanvasList::Live() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& canvas) { return !canvas; });
+    return canvases_;
+}
+
 std::vector<Canvas*> CanvasWalker::RootCanvasesInOrder(const Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    CanvasList* list = scene.FindSystem<CanvasList>();
+    if (!list) return roots;
+    for (const Ref<Canvas>& ref : list->Live()) {
+        Canvas* canvas = ref.Get();
+        const GameObject* object = canvas->gameObject();
+        if (!object->activeInHierarchy() || object->IsMarkedForDestroy()) continue;
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    }
+    // Ties keep the order the scene holds its objects in, as a search of the scene meets them.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->gameObject()->sceneIndex() < b->gameObject()->sceneIndex();
+    });
     return roots;
 }
 

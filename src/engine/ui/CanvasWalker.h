@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +16,6 @@
 namespace engine {
 
 class GameObject;
-class Scene;
 
 struct UiVisit {
     GameObject& object;
@@ -24,6 +25,18 @@ struct UiVisit {
     float alpha;               // product of the canvas groups above
     bool blocksRaycasts;       // false when a group above lets the pointer through
     std::optional<Rect> clip;  // canvas units
+};
+
+// The scene's canvases, each added when it wakes: finding them needs no search of every
+// component of the scene, twice a frame (drawing and the pointer).
+class CanvasList : public SceneSystem {
+  public:
+    void Add(Canvas& canvas) { canvases_.emplace_back(&canvas); }
+    // Drops the destroyed ones.
+    const std::vector<Ref<Canvas>>& Live();
+
+  private:
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 class CanvasWalker {

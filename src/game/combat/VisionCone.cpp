@@ -69,15 +69,25 @@ void VisionCone::Update() {
     }
 }
 
-float VisionCone::Cast(float degrees, float length) const {
-    const Vector3 direction = transform()->TransformDirection(Fan_Direction(degrees));
+float VisionCone::Cast(const Vector3& from, const engine::Quaternion& rotation, float degrees,
+                       float length) const {
+    const Vector3 direction = rotation * Fan_Direction(degrees);
     engine::PhysicsHit hit;
-    if (engine::Physics::Raycast(transform()->position(), direction, hit, length, obstacle_mask, false))
+    if (engine::Physics::Raycast(from, direction, hit, length, obstacle_mask, false))
         return std::min(hit.distance, length);
     return length;
 }
 
+VisionCone::FanInputs VisionCone::Current_Inputs() const {
+    return FanInputs{transform()->position(), transform()->rotation(), vision_angle, vision_range,
+                     vision_near_range, precision, show_two_levels, obstacle_mask,
+                     engine::Physics::LayerChanges(obstacle_mask)};
+}
+
 void VisionCone::Rebuild() {
+    const FanInputs inputs = Current_Inputs();
+    if (reuseUnchanged && cast_ == inputs) return;
+    cast_ = inputs;
     // One ray per direction, as long as the whole cone, serves both meshes: the near fan stops
     // at the first obstacle within its radius, the far band's outer edge at the first one
     // beyond the near range, and both are the same first hit.
@@ -87,7 +97,7 @@ void VisionCone::Rebuild() {
     std::vector<float> hits;
     hits.reserve(angles.size());
     for (float angle : angles)
-        hits.push_back(Cast(angle, length));
+        hits.push_back(Cast(inputs.position, inputs.rotation, angle, length));
     if (engine::MeshRenderer* renderer = nearRenderer.Get())
         Build_Near(*renderer->mesh, angles, hits, nearRadius);
     if (show_two_levels)

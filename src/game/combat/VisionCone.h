@@ -1,6 +1,8 @@
 #pragma once
 // The drawn vision cone of an enemy: a near fan and, with two levels, a fainter far band,
 // both cut short by walls. Follows the enemy's eye and dies with it.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +34,10 @@ class VisionCone : public engine::ComponentOf<VisionCone> {
     engine::Ref<engine::MeshRenderer> nearRenderer;
     engine::Ref<engine::MeshRenderer> farRenderer;
     float timer = 0.0f;
+    // A rebuild whose cone stands where it stood, looks where it looked and sees the same walls
+    // (nothing on obstacle_mask appeared, went or moved) keeps the meshes it has: they would come
+    // out the same. Off, every rebuild casts the whole fan again.
+    bool reuseUnchanged = true;
 
     // The fan's directions in degrees from straight ahead, for an opening and a precision.
     static std::vector<float> Fan_Angles(float vision_angle, int precision);
@@ -46,13 +52,28 @@ class VisionCone : public engine::ComponentOf<VisionCone> {
     void Update() override;
 
   private:
+    // What the last fan was cast from; equal inputs cast an equal fan.
+    struct FanInputs {
+        engine::Vector3 position{0.0f};
+        engine::Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float vision_angle = 0.0f, vision_range = 0.0f, vision_near_range = 0.0f;
+        int precision = 0;
+        bool show_two_levels = false;
+        engine::LayerMask obstacle_mask = 0;
+        std::uint64_t obstacleChanges = 0;
+        bool operator==(const FanInputs&) const = default;
+    };
+    FanInputs Current_Inputs() const;
+    std::optional<FanInputs> cast_;
+
     // Both meshes from the fan's directions and the distance to the first obstacle along each.
     void Build_Near(engine::Mesh& mesh, const std::vector<float>& angles, const std::vector<float>& hits,
                     float radius) const;
     void Build_Far(engine::Mesh& mesh, const std::vector<float>& angles,
                    const std::vector<float>& hits) const;
-    // Distance along a fan direction to the first obstacle, or `length` when none is closer.
-    float Cast(float degrees, float length) const;
+    // Distance along a fan direction to the first obstacle, or `length` when none is closer, for
+    // the cone standing at `from` turned by `rotation`.
+    float Cast(const engine::Vector3& from, const engine::Quaternion& rotation, float degrees, float length) const;
 };
 
 }  // namespace game

@@ -105,7 +105,8 @@ void GameManager::Show_Screen(Screens screen) {
     }
     if (mainBg) mainBg->SetActive(screen != Screens::GamePlay);
     EventLog::Record("screen_shown", {{"screen", GDM::ScreenName(screen)}});
-    if (screen == Screens::Home && std::exchange(_dailyRewardOnNextHome, false)) Check_And_Open_DailyReward_Popup();
+    if (screen == Screens::Home && std::exchange(_dailyRewardOnNextHome, false))
+        Check_And_Open_DailyReward_Popup();
 }
 
 const std::string& GameManager::TemplateFor(Popup popup) const {

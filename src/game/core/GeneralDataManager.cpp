@@ -9,6 +9,7 @@
 #include "game/core/GameContent.h"
 #include "game/core/GameStore.h"
 #include "game/core/IAdsService.h"
+#include "game/core/LevelEvents.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ std::string ListJson(const std::vector<T>& list) {
 
 void GeneralDataManager::ResetStaticState() {
     PlayerProgress::Reset();
+    LevelEvents::Clear();
     AndroidShareAndRateLink = std::string(kStoreLinkPrefix);
     ActiveScreen = Screens::GamePlay;
     ActiveScreenObj = nullptr;

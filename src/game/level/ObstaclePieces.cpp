@@ -8,20 +8,15 @@ namespace game {
 namespace {
 
 constexpr float kHalfCell = ObstaclePieces::kCellSize * 0.5f;
-constexpr float kHalfWall = ObstaclePieces::kWallThickness * 0.5f;
 constexpr float kWallTop = ObstaclePieces::kWallHeight;
 constexpr float kCoverTop = ObstaclePieces::kCoverHeight;
-// The second style's brick band: from just behind the centre line out to the cell's front
-// (+z) edge, as drawn.
-constexpr float kBandBack = -kHalfWall;
-constexpr float kBandHalf = (kHalfCell - kBandBack) * 0.5f;
-constexpr float kBandCentre = kHalfCell - kBandHalf;
-// Its ends are drawn capped this far in from the cell's side edge.
-constexpr float kBandCap = 1.5f;
-constexpr float kEndHalf = (ObstaclePieces::kCellSize - kBandCap) * 0.5f;
+// The second style's brick band, as drawn: 3 units wide, centred on the wall's line through
+// the cell centre; ends are capped where the band's sides would be.
+constexpr float kBandHalf = ObstaclePieces::kBandWidth * 0.5f;
+constexpr float kEndHalf = (kHalfCell + kBandHalf) * 0.5f;
 constexpr float kEndCentre = kHalfCell - kEndHalf;
-// A corner arm: from the band's back out to the cell edge.
-constexpr float kArmHalf = (kHalfCell + kBandBack) * 0.5f;
+// A corner arm: from the band's side out to the cell edge.
+constexpr float kArmHalf = (kHalfCell - kBandHalf) * 0.5f;
 constexpr float kArmCentre = kHalfCell - kArmHalf;
 
 FootprintBox Box(float centreX, float centreZ, float halfX, float halfZ, float top) {
@@ -31,26 +26,21 @@ FootprintBox Box(float centreX, float centreZ, float halfX, float halfZ, float t
 std::vector<PieceShape> MakeObstacles() {
     // The first style is drawn as stone blocks filling the whole cell, whatever the piece.
     const FootprintBox block = Box(0, 0, kHalfCell, kHalfCell, kWallTop);
-    const FootprintBox band = Box(0, kBandCentre, kHalfCell, kBandHalf, kWallTop);
-    // The corner's two bands meet in the square at the bend; its arms run on east and south.
-    const FootprintBox cornerSquare = Box(-kBandCentre, kBandCentre, kBandHalf, kBandHalf, kWallTop);
-    const FootprintBox cornerEast = Box(kArmCentre, kBandCentre, kArmHalf, kBandHalf, kWallTop);
-    const FootprintBox cornerSouth = Box(-kBandCentre, -kArmCentre, kBandHalf, kArmHalf, kWallTop);
+    const FootprintBox band = Box(0, 0, kHalfCell, kBandHalf, kWallTop);
+    const FootprintBox pillar = Box(0, 0, kBandHalf, kBandHalf, kWallTop);
+    // The corner's band bends through the pillar at the centre; its arms run on east and south.
+    const FootprintBox cornerEast = Box(kArmCentre, 0, kArmHalf, kBandHalf, kWallTop);
+    const FootprintBox cornerSouth = Box(0, -kArmCentre, kBandHalf, kArmHalf, kWallTop);
     return {
         {ObstaclePieces::kV1Mid, PieceKind::Wall, {block}},
         {ObstaclePieces::kV1End, PieceKind::Wall, {block}},
         {ObstaclePieces::kV1Corner, PieceKind::Wall, {block}},
         {ObstaclePieces::kV1Square, PieceKind::Wall, {block}},
         {ObstaclePieces::kV2Mid, PieceKind::Wall, {band}},
-        {ObstaclePieces::kV2End1,
-         PieceKind::Wall,
-         {Box(kEndCentre, kBandCentre, kEndHalf, kBandHalf, kWallTop)}},
-        {ObstaclePieces::kV2End2,
-         PieceKind::Wall,
-         {Box(-kEndCentre, kBandCentre, kEndHalf, kBandHalf, kWallTop)}},
-        {ObstaclePieces::kV2Corner, PieceKind::Wall, {cornerSquare, cornerEast, cornerSouth}},
-        // Drawn with the first style's pillar.
-        {ObstaclePieces::kV2Square, PieceKind::Wall, {block}},
+        {ObstaclePieces::kV2End1, PieceKind::Wall, {Box(kEndCentre, 0, kEndHalf, kBandHalf, kWallTop)}},
+        {ObstaclePieces::kV2End2, PieceKind::Wall, {Box(-kEndCentre, 0, kEndHalf, kBandHalf, kWallTop)}},
+        {ObstaclePieces::kV2Corner, PieceKind::Wall, {pillar, cornerEast, cornerSouth}},
+        {ObstaclePieces::kV2Square, PieceKind::Wall, {pillar}},
         {ObstaclePieces::kCrate, PieceKind::Cover, {Box(0, 0, 1.4f, 1.4f, kCoverTop)}},
         // A big crate over the cell centre and a small one beside it along +x.
         {ObstaclePieces::kTwoCrates,

@@ -7,16 +7,16 @@
 // covers its cell centre, so a cell is either blocked (the downward ray at its centre meets
 // a "Wall" collider) or entirely free. A wall is solid exactly where it is drawn, so that
 // cones, sight, shots and feet all stop at the face the player sees: the first style's stone
-// blocks fill their whole cell, the second style's brick band runs from half a unit behind
-// the cell centre out to the cell's front (+z) edge.
+// blocks fill their whole cell, the second style's brick band is 3 units wide, centred on the
+// wall's line through the cell centre.
 //
 // Local frame: +x is the piece's right, +z its front; a positive yaw turns +z towards +x, so at
 // yaw 90 local +x points to world -z. The shapes are chosen so that reflecting a map across a
 // vertical line, with the yaw corrections of LevelDataManager::Get_Rotation_For_Mirror and the
 // END1/END2 swap of Get_New_Name, gives the exact mirror image:
-//   - symmetric about both local axes (every piece of the first style, squares, crates): any yaw works;
+//   - symmetric about both local axes (every piece of the first style, "V2_MID", squares,
+//     crates): any yaw works;
 //   - symmetric about local x only ("2BOX", extending along +x): turned 180 at yaw 0/180;
-//   - symmetric about local z only ("V2_MID", band towards +z): turned 180 at yaw 90/270;
 //   - corners (arms +x and -z) are symmetric about their bisector: turned +90 / -90;
 //   - "V2_END1" and "V2_END2" are each other's reflection and swap names.
 // T-junctions and crossings are a MID plus an END, or two MIDs, on the same cell.
@@ -60,8 +60,8 @@ struct PieceShape {
 class ObstaclePieces {
   public:
     static constexpr float kCellSize = 5.0f;
-    // The second style's band starts half this behind the cell centre.
-    static constexpr float kWallThickness = 1.0f;
+    // The second style's brick band, across its length.
+    static constexpr float kBandWidth = 3.0f;
     static constexpr float kWallHeight = 3.0f;
     static constexpr float kCoverHeight = 1.6f;
     static constexpr float kFloorThickness = 0.2f;

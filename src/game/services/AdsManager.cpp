@@ -236,7 +236,9 @@ void AdsManager::ShowInterstitialAd(const std::string& type, std::function<void(
         // What happened is logged when the network says so: a show can still fail, and one
         // that fails would otherwise keep the caller waiting for a close that never comes.
         const std::string network = network_->name();
-        interstitialAd->listener.onOpened = [type, network] { Record_Show("interstitial", type, network, nullptr); };
+        interstitialAd->listener.onOpened = [type, network] {
+            Record_Show("interstitial", type, network, nullptr);
+        };
         interstitialAd->listener.onFailedToShow = [this, type, network](const engine::AdError& error) {
             Record_Show("interstitial", type, network, &error);
             engine::Log::Warning("interstitial failed to show: ", error.message);

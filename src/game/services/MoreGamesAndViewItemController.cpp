@@ -70,7 +70,8 @@ std::string MoreGamesAndViewItemController::Today() {
     return GameClock::FormatDate(GameClock::Now());
 }
 
-bool MoreGamesAndViewItemController::RefusedToday(const engine::DownloadCache& cache, const std::string& fileName) {
+bool MoreGamesAndViewItemController::RefusedToday(const engine::DownloadCache& cache,
+                                                  const std::string& fileName) {
     const auto marker = cache.PathOf(RefusedMarker(fileName));
     if (!marker) return false;
     std::ifstream in(*marker);

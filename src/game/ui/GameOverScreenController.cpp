@@ -65,7 +65,10 @@ void GameOverScreenController::Give_Double_Reward() {
     // A second payout (two videos finishing) must not pay the coins twice over.
     if (_rewardDoubled) return;
     _rewardDoubled = true;
-    Pay_Double_Reward(Double_Amount(), doubleRewardButton);
+    const int amount = Double_Amount();
+    Pay_Double_Reward(amount, doubleRewardButton);
+    // The popup shows what the level paid, the doubled share with it.
+    if (coinText) coinText->text = std::to_string(amount * 2);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
+#include "game/ui/FirstLevelIntro.h"
 #include "game/widgets/WireButton.h"
 
 namespace game {
@@ -121,7 +122,8 @@ void GamePlayScreen::Start() {
 void GamePlayScreen::OnDestroy() {
     // NEXT and RETRY destroy this screen at the end of the frame in which the fresh one has
     // already started its music; that one stopped ours, and it keeps its own.
-    const bool replaced = GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
+    const bool replaced =
+        GDM::ActiveScreen == GDM::Screens::GamePlay && GDM::ActiveScreenObj.Get() != gameObject();
     if (replaced) return;
     if (SoundManager* sounds = SoundManager::inst.Get()) sounds->Stop("MusicGameplay");
 }
@@ -225,8 +227,10 @@ void GamePlayScreen::Skip_Button() {
 void GamePlayScreen::Countdown_Complete() {
     if (!_countdownStarted || _giftOpened) return;
     _giftOpened = true;
+    // Nothing of the fight stays up to show through the gift popup as it fades.
     Show(sliderObj, false);
     Show(skipButtonObj, false);
+    if (FirstLevelIntro* intro = GetComponent<FirstLevelIntro>()) intro->Skip();
     if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
     if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())
         if (engine::NavMeshAgent* agent = hero->agent.Get()) agent->SetEnabled(false);

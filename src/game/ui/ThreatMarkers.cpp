@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,8 +56,37 @@ engine::GameObject* ThreatMarkers::Marker(std::size_t index) {
     return markers_[index].Get();
 }
 
+bool ThreatMarkers::Is_Marked(const Enemy* enemy) const {
+    return enemy && std::any_of(marked_.begin(), marked_.end(),
+                                [enemy](const engine::Ref<Enemy>& e) { return e.Get() == enemy; });
+}
+
+void ThreatMarkers::Watch_Threats() {
+    const float dt = engine::Time::deltaTime();
+    for (Watched& entry : watched_)
+        entry.sinceSeen += dt;
+    const std::vector<engine::Ref<Enemy>> enemies = Enemy::enemy_list;
+    for (const auto& ref : enemies) {
+        Enemy* enemy = ref.Get();
+        if (!enemy || !Threatens(*enemy)) continue;
+        const auto known = std::find_if(watched_.begin(), watched_.end(),
+                                        [enemy](const Watched& w) { return w.enemy.Get() == enemy; });
+        if (known != watched_.end())
+            known->sinceSeen = 0.0f;
+        else
+            watched_.push_back({enemy, 0.0f});
+    }
+    // A dead or paused enemy (the hero is down, or the game paused) shoots no more.
+    std::erase_if(watched_, [](const Watched& w) {
+        const Enemy* enemy = w.enemy.Get();
+        return !enemy || enemy->is_Killed || enemy->paused || enemy->gameObject()->IsMarkedForDestroy() ||
+               w.sinceSeen > kLingerSeconds;
+    });
+}
+
 void ThreatMarkers::LateUpdate() {
-    std::size_t used = 0;
+    Watch_Threats();
+    marked_.clear();
     const engine::Camera* camera = engine::Camera::main();
     const PlayAreaBands* area = bands.Get();
     const engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
@@ -64,22 +94,21 @@ void ThreatMarkers::LateUpdate() {
         const float scale = canvas->ScaleFactor();
         const engine::Rect visible = area->Visible();
         const float inset = kEdgeInset * kBadgeSize * scale;
-        const std::vector<engine::Ref<Enemy>> enemies = Enemy::enemy_list;
-        for (const auto& entry : enemies) {
-            const Enemy* enemy = entry.Get();
-            if (!enemy || !Threatens(*enemy)) continue;
+        for (const Watched& entry : watched_) {
+            Enemy* enemy = entry.enemy.Get();
             const engine::Vector3 screen = camera->WorldToScreenPoint(enemy->transform()->position());
             const std::optional<Placement> placement = Place({screen.x, screen.y}, visible, inset);
             if (!placement) continue;
-            engine::GameObject* marker = Marker(used++);
+            engine::GameObject* marker = Marker(marked_.size());
             if (!marker) continue;
+            marked_.emplace_back(enemy);
             marker->SetActive(true);
             marker->GetComponent<engine::RectTransform>()->anchoredPosition = placement->at / scale;
             if (engine::Transform* pointer = marker->transform()->Find("Pointer"))
                 pointer->SetLocalEulerAngles({0.0f, 0.0f, placement->degrees});
         }
     }
-    for (std::size_t i = used; i < markers_.size(); ++i)
+    for (std::size_t i = marked_.size(); i < markers_.size(); ++i)
         if (engine::GameObject* marker = markers_[i].Get()) marker->SetActive(false);
 }
 

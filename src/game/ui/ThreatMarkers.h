@@ -1,7 +1,9 @@
 #pragma once
 // Markers at the edge of the play area for enemies that have the hero in sight (and so fire at
 // it) while they stand outside the view: a red badge with the enemy's alarm mark and an arrow
-// pointing to where it is, so no shot comes out of nowhere. Enemies in view need none.
+// pointing to where it is, so no shot comes out of nowhere. Enemies in view need none. A marker
+// stays up a moment after its enemy last saw the hero: a shot fired as it turns away still shows
+// where it came from, and a marker does not blink as a cone sweeps past.
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@ class ThreatMarkers : public engine::ComponentOf<ThreatMarkers> {
     static constexpr float kArrowSize = 72.0f;
     // Distance from the area's edge to a marker's centre, in badge sizes: badge and arrow inside.
     static constexpr float kEdgeInset = 0.95f;
+    static constexpr float kLingerSeconds = 1.0f;
 
     struct Placement {
         engine::Vector2 at;  // marker centre, same units as the area
@@ -39,12 +42,23 @@ class ThreatMarkers : public engine::ComponentOf<ThreatMarkers> {
     engine::Ref<engine::RectTransform> layer;
     engine::Ref<PlayAreaBands> bands;
 
+    // Whether the enemy had a marker up in the last frame.
+    bool Is_Marked(const Enemy* enemy) const;
+
   protected:
     void LateUpdate() override;
 
   private:
     engine::GameObject* Marker(std::size_t index);
 
+    void Watch_Threats();
+
+    struct Watched {
+        engine::Ref<Enemy> enemy;
+        float sinceSeen = 0.0f;
+    };
+    std::vector<Watched> watched_;
+    std::vector<engine::Ref<Enemy>> marked_;
     std::vector<engine::Ref<engine::GameObject>> markers_;
 };
 

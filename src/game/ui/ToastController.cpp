@@ -20,12 +20,16 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
-// The buttons a player can press now: those of the popup on top, else those of the screen.
-std::vector<engine::Rect> Pressable_Buttons() {
+// What the player presses now: the popup on top, else the screen.
+engine::GameObject* Top_Layer() {
     engine::GameObject* layer = GeneralDataManager::ActivePopUpObj.Get();
     if (!layer || !layer->activeInHierarchy()) layer = GeneralDataManager::ActiveScreenObj.Get();
+    return layer && layer->activeInHierarchy() ? layer : nullptr;
+}
+
+std::vector<engine::Rect> Pressable_Buttons(engine::GameObject* layer) {
     std::vector<engine::Rect> rects;
-    if (!layer || !layer->activeInHierarchy()) return rects;
+    if (!layer) return rects;
     for (const engine::Button* button : layer->GetComponentsInChildren<engine::Button>(false))
         if (const auto* rect = button->GetComponent<engine::RectTransform>();
             rect && button->IsInteractable())
@@ -54,12 +58,17 @@ void ToastController::Start() {
         });
 }
 
+void ToastController::LateUpdate() {
+    if (Top_Layer() != placedFor_.Get()) Keep_Clear_Of_Buttons();
+}
+
 void ToastController::Keep_Clear_Of_Buttons() {
     auto* rect = GetComponent<engine::RectTransform>();
     engine::Transform* parent = rect ? rect->transform()->parent() : nullptr;
     const auto* area = parent ? parent->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!area) return;
-    const std::vector<engine::Rect> buttons = Pressable_Buttons();
+    placedFor_ = Top_Layer();
+    const std::vector<engine::Rect> buttons = Pressable_Buttons(placedFor_.Get());
     const float half = rect->sizeDelta.y * 0.5f;
     const float lowest = kBottomStrip + half;
     const float highest = area->rect().height - kTopStrip - half;

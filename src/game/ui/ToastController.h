@@ -3,6 +3,7 @@
 // messages wrap inside the toast, which grows to hold every line, and it stands where it
 // covers no button.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -29,6 +30,9 @@ class ToastController : public engine::ComponentOf<ToastController> {
 
   protected:
     void Start() override;
+    // A popup that opens under a toast (the level-complete popup after a gift is paid) gets
+    // its buttons cleared too.
+    void LateUpdate() override;
 
   private:
     void Fit_Message();
@@ -36,6 +40,8 @@ class ToastController : public engine::ComponentOf<ToastController> {
     // popup on top (or of the screen when none is open): the message is often about the
     // button just pressed, and must not hide it or its neighbours.
     void Keep_Clear_Of_Buttons();
+
+    engine::Ref<engine::GameObject> placedFor_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,23 @@ TEST_F(SceneTest, DisabledComponentGetsNoFrameCallsAndStartsWhenEnabled) {
     probe->SetEnabled(true);
     scene.Tick(0.02f);
     EXPECT_EQ(journal.front(), "p.OnEnable");
+    EXPECT_EQ(journal[1], "p.Start");
+}
+
+// A pooled copy: made active, switched off at once, waiting many frames, then taken out.
+TEST_F(SceneTest, ObjectSwitchedOffBeforeItStartedStartsOnceWhenSwitchedOn) {
+    Probe* probe = MakeProbe(scene, "p");
+    probe->gameObject()->SetActive(false);
+    journal.clear();
+    for (int i = 0; i < 3; ++i)
+        scene.Tick(0.02f);
+    EXPECT_TRUE(journal.empty());
+    probe->gameObject()->SetActive(true);
+    scene.Tick(0.02f);
+    probe->gameObject()->SetActive(false);
+    probe->gameObject()->SetActive(true);
+    scene.Tick(0.02f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Start"), 1);
     EXPECT_EQ(journal[1], "p.Start");
 }
 

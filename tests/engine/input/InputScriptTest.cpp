@@ -94,9 +94,8 @@ TEST(InputScript, TapIsSeenHeldForAFrameEvenWithoutHoldTime) {
 }
 
 TEST(InputScript, BadLinesAreNamed) {
-    for (const char* text :
-         {"tap 1 2", "drag 0 1 2 3 4", "key 0 shift", "wave 1 2 3", "tap -1 0 0", "tap 0 1 2 3 4",
-          "tap 1e9 0 0", "key 0 back 3601", "drag 3600.5 0 0 1 1 1"}) {
+    for (const char* text : {"tap 1 2", "drag 0 1 2 3 4", "key 0 shift", "wave 1 2 3", "tap -1 0 0",
+                             "tap 0 1 2 3 4", "tap 1e9 0 0", "key 0 back 3601", "drag 3600.5 0 0 1 1 1"}) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("\n") + text, error)) << text;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;

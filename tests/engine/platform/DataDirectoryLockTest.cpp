@@ -37,7 +37,8 @@ TEST(DataDirectoryLock, AKilledHolderFreesTheFolder) {
         const DataDirectoryLock lock = DataDirectoryLock::Acquire(directory.Path());
         const char held = lock.outcome() == Outcome::Held ? 'y' : 'n';
         (void)!write(ready[1], &held, 1);
-        for (;;) pause();
+        for (;;)
+            pause();
     }
     char held = 0;
     ASSERT_EQ(read(ready[0], &held, 1), 1);
@@ -53,7 +54,10 @@ TEST(DataDirectoryLock, AKilledHolderFreesTheFolder) {
 TEST(DataDirectoryLock, AFolderThatCannotBeMadeIsUnavailableNotHeld) {
     testing::TempDirectory directory;
     const auto blocker = directory.Path() / "file";
-    { FILE* f = std::fopen(blocker.c_str(), "w"); std::fclose(f); }
+    {
+        FILE* f = std::fopen(blocker.c_str(), "w");
+        std::fclose(f);
+    }
     EXPECT_EQ(DataDirectoryLock::Acquire(blocker / "save").outcome(), Outcome::Unavailable);
 }
 

@@ -257,7 +257,8 @@ TEST_F(LocalPurchaseStoreTest, ADamagedAccountFileIsMovedAsideNotTrusted) {
     }
     std::ifstream first(std::filesystem::path(Account()).concat(".corrupt"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), damaged[0]);
-    std::ifstream last(std::filesystem::path(Account()).concat(".corrupt-" + std::to_string(std::size(damaged))));
+    std::ifstream last(
+        std::filesystem::path(Account()).concat(".corrupt-" + std::to_string(std::size(damaged))));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(last), {}), damaged[std::size(damaged) - 1]);
 }
 

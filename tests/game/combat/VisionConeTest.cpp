@@ -65,5 +65,62 @@ TEST_F(VisionConeTest, WallsCutTheNearFanAndTheFarBand) {
     EXPECT_EQ(band.triangles.size(), 60u * 6u);
 }
 
+// Cones that keep their fan while nothing it depends on changed must draw exactly what cones
+// casting every frame draw: through a scripted run where one stands still, one turns on the spot,
+// one walks, walls appear, move and go, and a body off the cone's layers walks through the view.
+TEST_F(VisionConeTest, ReusedFansDrawWhatFreshFansDrawThroughAScriptedRun) {
+    struct Pair {
+        VisionCone* reused;
+        VisionCone* fresh;
+    };
+    auto make = [](const char* name, bool reuse) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* cone = object->AddComponent<VisionCone>();
+        cone->show_two_levels = true;
+        cone->vision_range = 10;
+        cone->vision_near_range = 5;
+        cone->obstacle_mask = engine::LayerBit(LevelLayers::kWall);
+        cone->reuseUnchanged = reuse;
+        object->SetActive(true);
+        cone->SetEnabled(false);  // posed by the script below, not by an owner
+        return cone;
+    };
+    std::vector<Pair> cones;
+    for (int i = 0; i < 3; ++i)
+        cones.push_back({make("Reused", true), make("Fresh", false)});
+    Wall({3, 1.5f, 4}, {2, 3, 1});
+    engine::GameObject* door = nullptr;
+    engine::GameObject* walker = engine::GameObject::Create("Walker");
+    walker->layer = LevelLayers::kPlayer;
+    walker->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 20) {
+            door = engine::GameObject::Create("Door");
+            door->layer = LevelLayers::kWall;
+            door->transform()->SetPosition({0, 1.5f, 6});
+            door->AddComponent<engine::BoxCollider>()->size = {3, 3, 1};
+        }
+        if (frame == 40) door->transform()->SetPosition({-2, 1.5f, 7});
+        if (frame == 60) engine::Destroy(door);
+        walker->transform()->SetPosition({-6.0f + 0.15f * static_cast<float>(frame), 1, 5});
+        const engine::Vector3 at[] = {{0, 1, 0}, {0, 1, 0}, {-4.0f + 0.05f * static_cast<float>(frame), 1, -1}};
+        const float yaw[] = {0.0f, static_cast<float>(frame / 10) * 25.0f, 10.0f};
+        for (std::size_t i = 0; i < cones.size(); ++i)
+            for (VisionCone* cone : {cones[i].reused, cones[i].fresh})
+                cone->transform()->SetPositionAndRotation(at[i], engine::math::Euler(0, yaw[i], 0));
+        runner.Frames(1);
+        for (const Pair& pair : cones) {
+            pair.reused->Rebuild();
+            pair.fresh->Rebuild();
+            ASSERT_EQ(pair.reused->nearRenderer->mesh->vertices, pair.fresh->nearRenderer->mesh->vertices);
+            ASSERT_EQ(pair.reused->nearRenderer->mesh->triangles, pair.fresh->nearRenderer->mesh->triangles);
+            ASSERT_EQ(pair.reused->farRenderer->mesh->vertices, pair.fresh->farRenderer->mesh->vertices);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

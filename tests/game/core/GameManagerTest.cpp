@@ -144,7 +144,8 @@ TEST_F(GameManagerTest, BackKeyUnderAFullScreenOverlayIsTheOverlays) {
     EXPECT_TRUE(GDM::CurrentOpenedPopupList.empty());
 
     std::vector<bool> answers;
-    engine::PurchaseSheet::Open(scene, {"Coins", "$1", false, engine::LocalStoreSettings::SheetAnswer::Player},
+    engine::PurchaseSheet::Open(scene,
+                                {"Coins", "$1", false, engine::LocalStoreSettings::SheetAnswer::Player},
                                 [&](bool bought) { answers.push_back(bought); });
     PressBack();
     EXPECT_EQ(answers, std::vector<bool>{false});
@@ -212,6 +213,9 @@ TEST_F(GameManagerTest, RatePromptNeedsTwoCallsAndThreeDaysBetweenShowings) {
     store->SetString("LastRateShowDate", "not a date");
     manager->Show_Rate_Popup();
     EXPECT_FALSE(TopIs(Popup::RateUs));
+    // Kept aside, and the spacing starts over as on a first check.
+    EXPECT_EQ(store->GetString("LastRateShowDate.unreadable"), "not a date");
+    EXPECT_EQ(store->GetString("LastRateShowDate"), "10/05/2024 09:00:00");
 
     GDM::userGiveRating(true);
     store->DeleteKey("LastRateShowDate");
@@ -230,8 +234,8 @@ TEST_F(GameManagerTest, RatePromptOpensOnAVisitHomeDaysApart) {
     GameClock::Freeze(start);
     ToHome();
     Seconds(1.0f);
-    for (const Visit& visit : {Visit{0, false}, Visit{1, false}, Visit{2, true}, Visit{2, false}, Visit{4, false},
-                               Visit{5, true}, Visit{7, false}, Visit{9, true}}) {
+    for (const Visit& visit : {Visit{0, false}, Visit{1, false}, Visit{2, true}, Visit{2, false},
+                               Visit{4, false}, Visit{5, true}, Visit{7, false}, Visit{9, true}}) {
         GameClock::Freeze(start + std::chrono::days{visit.day});
         VisitHomeAgain();
         EXPECT_EQ(TopIs(Popup::RateUs), visit.opens) << "day " << visit.day;

@@ -98,9 +98,16 @@ TEST_F(LevelPopulationTest, BuildClearsFirstThenPlacesTheHeroTheArmedEnemiesAndT
     EventLog::Close();
 
     EXPECT_EQ(loader->_gunsName, (std::vector<std::string>{"P2", "SMG1"}));
+    // What the table asks of level 45, on a map with room for it.
+    const auto row = loader->Get_Enemy_Data_For_Level(45);
+    ASSERT_TRUE(row);
+    const auto count = static_cast<std::size_t>(row->enemyCount);
+    const auto kitCount = static_cast<std::size_t>(row->healthKit);
+    ASSERT_LE(count, loader->_levelData.enemyPoints.size());
+    const std::set<std::string> types(row->enemies.begin(), row->enemies.end());
     const std::vector<engine::GameObject*> enemies = Children(loader->_enemyContainer);
-    ASSERT_EQ(enemies.size(), 4u);
-    EXPECT_EQ(manager->TotalEnemy, 4);
+    ASSERT_EQ(enemies.size(), count);
+    EXPECT_EQ(manager->TotalEnemy, row->enemyCount);
     EXPECT_EQ(manager->KilledEnemy, 0);
     std::set<std::ptrdiff_t> spots;
     for (engine::GameObject* object : enemies) {
@@ -109,7 +116,7 @@ TEST_F(LevelPopulationTest, BuildClearsFirstThenPlacesTheHeroTheArmedEnemiesAndT
         const GunController* gun = object->GetComponent<GunController>();
         ASSERT_TRUE(enemy && gun);
         ASSERT_TRUE(enemy->enemyInfo);
-        EXPECT_TRUE(std::set<std::string>({"Enemy1", "Enemy2", "Enemy3"}).count(enemy->enemyInfo->name));
+        EXPECT_TRUE(types.count(enemy->enemyInfo->name)) << enemy->enemyInfo->name;
         EXPECT_TRUE(enemy->healthBar);
         const std::string& carried = gun->gunInventoryItem.itemName;
         EXPECT_TRUE(std::set<std::string>({"P2", "SMG1"}).count(carried)) << carried;
@@ -144,22 +151,22 @@ TEST_F(LevelPopulationTest, BuildClearsFirstThenPlacesTheHeroTheArmedEnemiesAndT
     EXPECT_EQ(targets.front().target.Get(), loader->_player->transform());
 
     const std::vector<engine::GameObject*> kits = Children(loader->_healthKitContainer);
-    ASSERT_EQ(kits.size(), 1u);
+    ASSERT_EQ(kits.size(), kitCount);
     EXPECT_FLOAT_EQ(kits.front()->transform()->position().y, 0.3f);
 
     const auto starts = Events("level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts.front()["level"], 45);
-    EXPECT_EQ(starts.front()["enemies"], 4);
-    EXPECT_EQ(starts.front()["healthKits"], 1);
+    EXPECT_EQ(starts.front()["enemies"], row->enemyCount);
+    EXPECT_EQ(starts.front()["healthKits"], row->healthKit);
 
     // A dead hero leaves with its path line; the rest of the level stays until the next clear.
     loader->Clear_Path_And_Player();
     runner.Frames(1);
     EXPECT_FALSE(loader->_player);
     EXPECT_FALSE(loader->_pathDrawer);
-    EXPECT_EQ(Children(loader->_enemyContainer).size(), 4u);
-    EXPECT_EQ(Children(loader->_healthKitContainer).size(), 1u);
+    EXPECT_EQ(Children(loader->_enemyContainer).size(), count);
+    EXPECT_EQ(Children(loader->_healthKitContainer).size(), kitCount);
 }
 
 // The clear goes outer wall, floor, obstacles, enemies and path line, hero and kits; it

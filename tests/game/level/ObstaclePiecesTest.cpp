@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestSupport.h"
+#include "engine/render/Sprite.h"
 #include "game/level/LevelDataManager.h"
 
 namespace game {
@@ -28,6 +29,43 @@ TEST(ObstaclePieces, EveryObstacleCoversItsCellCentreAndStaysInsideItsCell) {
             }
         }
     }
+}
+
+// Cones, sight, shots and feet stop at a wall's collider, so the collider must be the wall the
+// player sees: over the whole cell, a point is inside the footprint exactly where the wall's
+// picture (drawn for yaw 0) is opaque. Points sit between the quarter-unit marks, off every edge.
+TEST(ObstaclePieces, WallsAreSolidExactlyWhereTheirPictureIsDrawn) {
+    const std::filesystem::path previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(ZANDREL_TEST_ASSETS);
+    for (const auto& shape : ObstaclePieces::Obstacles()) {
+        if (shape.kind != PieceKind::Wall) continue;
+        SCOPED_TRACE(shape.name);
+        const engine::SpriteRef picture = engine::Sprites::Load("Sprites/Level/Wall/" + shape.name);
+        ASSERT_TRUE(picture && picture->texture);
+        const auto boxes = ObstaclePieces::PlaceObstacle(shape, 0.0f, 0.0f, 0.0f);
+        const auto opaque = [&](float x, float z) {
+            const auto& rect = picture->rect;
+            const int px =
+                rect.x + static_cast<int>(std::floor(static_cast<float>(rect.w) * picture->pivot.x +
+                                                     x * picture->pixelsPerUnit));
+            const int py =
+                rect.y + static_cast<int>(std::floor(static_cast<float>(rect.h) * (1.0f - picture->pivot.y) -
+                                                     z * picture->pixelsPerUnit));
+            const std::uint32_t pixel =
+                picture->texture->pixels()[static_cast<std::size_t>(py * picture->texture->width() + px)];
+            return engine::Texture::UnpackRGBA(pixel).a > 0.5f;
+        };
+        int disagreements = 0;
+        for (float z = -kHalfCell + 0.125f; z < kHalfCell; z += 0.25f)
+            for (float x = -kHalfCell + 0.125f; x < kHalfCell; x += 0.25f) {
+                const bool solid = std::any_of(boxes.begin(), boxes.end(),
+                                               [&](const WorldBox& b) { return b.Contains(x, z); });
+                if (solid != opaque(x, z)) ++disagreements;
+            }
+        EXPECT_EQ(disagreements, 0);
+    }
+    engine::Sprites::Unload();
+    engine::Resources::SetRoot(previousRoot);
 }
 
 TEST(ObstaclePieces, FloorsCoverTheirScaledRectangleWithTheTopAtGroundLevel) {

@@ -156,6 +156,8 @@ TEST_F(PathLineTest, SmokePuffLiesFlatGrowsDriftsFadesAndGoesAfterTwoSeconds) {
     EXPECT_NEAR(puff->transform()->position().z - at.z, 0.1f, 0.01f);
     EXPECT_NEAR(puff->transform()->position().x, at.x, 1e-4f);
     EXPECT_LT(picture->color.a, alphaBefore - 0.2f);
+    // A step every 5 ms, many to a frame: within its first second it is all but invisible.
+    EXPECT_LE(picture->color.a, 0.03f);
     runner.Seconds(1.05f);
     EXPECT_FALSE(puff);
 }

@@ -1,8 +1,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "../core/GameSceneFixture.h"
 #include "engine/platform/ads/AdSimulation.h"

@@ -167,6 +167,15 @@ TEST_F(MoreGamesTest, AnEmptyListKeepsTheSavedOneAndCountsAsFetched) {
     EXPECT_EQ(Cards()[0]->gameName->text, "Saved Game");
 }
 
+// A saved list that does not read shows no cards and is kept aside before a fetch writes over it.
+TEST_F(MoreGamesTest, AnUnreadableSavedListIsKeptAside) {
+    const char* damaged = R"({"URL":"http://127.0.0.1:1/Icons/","List":[{"Nm":7}]})";
+    store->SetString("JsonDataString", damaged);
+    EXPECT_TRUE(MoreGameAdManager::ProcessJson());
+    EXPECT_TRUE(MoreGameAdManager::AdData.List.empty());
+    EXPECT_EQ(store->GetString("JsonDataString.unreadable"), damaged);
+}
+
 // Answers that are not the service's list never replace the saved one, and are asked again.
 class MoreGamesBadAnswerTest : public MoreGamesTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -12,6 +12,7 @@
 #include "game/combat/HealthKitController.h"
 #include "game/combat/MineController.h"
 #include "game/combat/PickupTemplates.h"
+#include "game/ui/FirstLevelIntro.h"
 
 namespace game {
 namespace {
@@ -169,6 +170,10 @@ TEST_F(GamePlayScreenTest, TapsReachTheControlsAndOnlyTheFloorSteersTheHero) {
 TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     ASSERT_NO_FATAL_FAILURE(StartLevel(1));
     const int total = manager()->TotalEnemy;
+    const auto* intro = screen->GetComponent<FirstLevelIntro>();
+    ASSERT_NE(intro, nullptr);
+    // The first level's tips are up while the level plays.
+    ASSERT_TRUE(intro->card->activeInHierarchy());
     hero->health = hero->_totalHealth - 40.0f;
     Kill_All_Enemies();
     EXPECT_EQ(manager()->KilledEnemy, total);
@@ -195,8 +200,10 @@ TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     Seconds(4.5f);
     EXPECT_TRUE(Is_Open(GDM::Popup::Gift));
     EXPECT_FLOAT_EQ(screen->sliderImg->fillAmount, 0.0f);
-    // The spent countdown is not left under the gift to show through it as it fades.
+    // Neither the spent countdown nor a first-level tip is left under the gift to show
+    // through it as it fades.
     EXPECT_FALSE(screen->sliderObj->activeSelf());
+    EXPECT_FALSE(intro->card->activeInHierarchy());
     EXPECT_FALSE(hero->agent->enabled());
     EXPECT_EQ(Events("popup_opened", "Gift").size(), 1u);
 }

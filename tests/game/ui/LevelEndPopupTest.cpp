@@ -109,6 +109,7 @@ TEST_F(LevelEndPopupTest, GameOverAddsOnlyTheScoreAndKeepsTheLevel) {
     ASSERT_TRUE(ads.PayLast());
     ads.PayLast();
     EXPECT_EQ(PlayerProgress::Data().coin, 114);
+    EXPECT_EQ(popup->coinText->text, "14");
     EXPECT_FALSE(popup->doubleRewardButton->activeSelf());
 }
 

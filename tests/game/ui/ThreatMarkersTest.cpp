@@ -1,5 +1,6 @@
 // Markers for enemies that have the hero in sight: where one goes for a point outside the play
-// area, and over a real level, that only a seeing enemy out of view gets one.
+// area, and over a real level, that only a seeing enemy out of view gets one, for a moment after
+// it stops seeing the hero and not once it is dead.
 #include <cmath>
 
 #include "GamePlayFixture.h"
@@ -89,8 +90,17 @@ TEST_F(ThreatMarkersTest, OnlyASeeingEnemyOutOfViewIsMarkedOnTheSideItIs) {
     EXPECT_GT(marker.yMin(), 0.0f);
     EXPECT_NEAR(marker.center().x, 0.5f * canvas.x, 0.1f * canvas.x);
 
-    // It stops seeing the hero: the marker goes.
+    // It stops seeing the hero: the marker lingers a moment, then goes.
     enemies[1]->state = EnemyState::Patrol;
+    Seconds(0.5f * ThreatMarkers::kLingerSeconds);
+    EXPECT_EQ(Shown_Markers().size(), 1u);
+    Seconds(0.6f * ThreatMarkers::kLingerSeconds);
+    EXPECT_TRUE(Shown_Markers().empty());
+    // One that dies goes at once.
+    enemies[1]->state = EnemyState::Attack;
+    runner.Frames(1);
+    ASSERT_EQ(Shown_Markers().size(), 1u);
+    enemies[1]->is_Killed = true;
     runner.Frames(1);
     EXPECT_TRUE(Shown_Markers().empty());
 }

@@ -62,6 +62,20 @@ TEST_F(ToastTest, ALongMessageWrapsInsideTheScreen) {
     EXPECT_LE(box.yMax(), frame.yMax());
 }
 
+// Every button of `layer` a player could press, with the toast's frame over none of them.
+void ExpectClear(const engine::Rect& frame, const engine::GameObject& layer, const char* name) {
+    std::size_t buttons = 0;
+    for (const engine::Button* button : layer.GetComponentsInChildren<engine::Button>(false)) {
+        // The daily reward's countdown, say, is a time shown, not a button.
+        if (!button->IsInteractable()) continue;
+        ++buttons;
+        const engine::Rect pressed = button->GetComponent<engine::RectTransform>()->canvasRect();
+        EXPECT_EQ(frame.Intersect(pressed).width * frame.Intersect(pressed).height, 0.0f)
+            << name << ": " << button->gameObject()->name;
+    }
+    EXPECT_GT(buttons, 0u) << name;
+}
+
 TEST_F(ToastTest, AToastLeavesEveryButtonOfWhatIsOnTopFree) {
     // The home screen itself, then popups whose buttons lie where a toast usually goes.
     const std::vector<std::pair<const char*, std::optional<GDM::Popup>>> layers = {
@@ -81,18 +95,20 @@ TEST_F(ToastTest, AToastLeavesEveryButtonOfWhatIsOnTopFree) {
         ASSERT_NE(layer, nullptr) << name;
         engine::GameObject* toast = Toast("Not Enough Coins!");
         ASSERT_NE(toast, nullptr) << name;
-        const engine::Rect frame = RectOf(*toast);
-        std::size_t buttons = 0;
-        for (const engine::Button* button : layer->GetComponentsInChildren<engine::Button>(false)) {
-            // The daily reward's countdown, say, is a time shown, not a button.
-            if (!button->IsInteractable()) continue;
-            ++buttons;
-            const engine::Rect pressed = RectOf(*button->gameObject());
-            EXPECT_EQ(frame.Intersect(pressed).width * frame.Intersect(pressed).height, 0.0f)
-                << name << ": " << button->gameObject()->name;
-        }
-        EXPECT_GT(buttons, 0u) << name;
+        ExpectClear(RectOf(*toast), *layer, name);
     }
+}
+
+TEST_F(ToastTest, APopupOpeningUnderAToastGetsItsButtonsClearedToo) {
+    // A paid gift's toast stays up while the level-complete popup takes over.
+    GameManager::Inst()->Show_Popup(GDM::Popup::Gift, true);
+    runner.Frames(3);
+    engine::GameObject* toast = Toast("+50 Coins Added!");
+    ASSERT_NE(toast, nullptr);
+    GameManager::Inst()->Show_Popup(GDM::Popup::LevelComplete, true);
+    runner.Frames(3);
+    ASSERT_EQ(GDM::CurrentOpenedPopupList.back(), GDM::Popup::LevelComplete);
+    ExpectClear(RectOf(*toast), *GDM::ActivePopUpObj, "LevelComplete");
 }
 
 }  // namespace

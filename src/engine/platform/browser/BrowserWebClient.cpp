@@ -57,6 +57,7 @@ struct WebClient::Worker {
         outcome.id = transfer->id;
         outcome.code = fetch->status;
         if (fetch->numBytes > WebClient::kMaxBodyBytes) {
+            outcome.result = WebResult::TooLarge;
             outcome.error = "answer larger than " + std::to_string(WebClient::kMaxBodyBytes) + " bytes";
         } else if (fetch->status == 0) {
             outcome.error = "no answer from " + transfer->url;

@@ -83,7 +83,7 @@ DesktopNotificationService::Entry EntryFromJson(const Fields& j) {
     e.notification.autoCancel = j.Get("autoCancel", false);
     e.notification.showTimestamp = j.Get("showTimestamp", false);
     e.status = j.Get<std::string>("status", "") == "delivered" ? NotificationStatus::Delivered
-                                                                 : NotificationStatus::Scheduled;
+                                                               : NotificationStatus::Scheduled;
     return e;
 }
 
@@ -100,7 +100,8 @@ StoredSchedule ScheduleFromJson(const Json& json) {
     if (stored.Has("channels")) {
         const Json& channels = stored.List("channels");
         for (std::size_t i = 0; i < channels.size(); ++i)
-            schedule.channels.push_back(ChannelFromJson(Fields(channels[i], "channels[" + std::to_string(i) + "]")));
+            schedule.channels.push_back(
+                ChannelFromJson(Fields(channels[i], "channels[" + std::to_string(i) + "]")));
     }
     if (stored.Has("notifications")) {
         const Json& notifications = stored.List("notifications");

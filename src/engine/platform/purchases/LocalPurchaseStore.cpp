@@ -35,7 +35,8 @@ void LocalPurchaseStore::LoadFinished() {
     if (text.empty()) return;
     std::string error;
     const auto ids = checked::Parse(
-        text, [](const nlohmann::json& json) { return checked::As<std::vector<std::string>>(json, "finished"); },
+        text,
+        [](const nlohmann::json& json) { return checked::As<std::vector<std::string>>(json, "finished"); },
         error);
     if (!ids) {
         // Kept aside: the pending purchases are delivered again rather than lost.

@@ -25,7 +25,8 @@ std::vector<PurchaseAccount::Transaction> FromJson(const checked::Fields<nlohman
     const nlohmann::json& json = account.List(member);
     std::vector<PurchaseAccount::Transaction> list;
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const checked::Fields<nlohmann::json> entry(json[i], account.Where(member) + "[" + std::to_string(i) + "]");
+        const checked::Fields<nlohmann::json> entry(json[i],
+                                                    account.Where(member) + "[" + std::to_string(i) + "]");
         list.push_back({entry.Get<std::string>("transaction"), entry.Get<std::string>("product")});
     }
     return list;
