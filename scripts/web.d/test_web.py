@@ -120,7 +120,7 @@ def main():
         browser.pump(0.5)
 
         # A loaded machine draws few frames a second, and the game's time runs slower then.
-        end = time.monotonic() + 300
+        end = time.monotonic() + 480
         fought = None
         step = 0
         while time.monotonic() < end and not fought:
