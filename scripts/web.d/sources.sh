@@ -26,16 +26,16 @@ SOURCES
 
 # web_fetch_source PKG/SUITE: downloads the package's files into src/PKG once.
 web_fetch_source() {
-  local spec="$1" pkg="${1%/*}"
+  local wanted="$1" pkg="${1%/*}"
   [ -f "$web_src_dir/$pkg/.fetched" ] && return 0
   web_apt_lists
   rm -rf "$web_src_dir/$pkg"
   mkdir -p "$web_src_dir/$pkg"
   # Lists kept from an earlier run may name a version the mirror has since replaced.
-  if ! (cd "$web_src_dir/$pkg" && web_apt source --download-only "$spec"); then
+  if ! (cd "$web_src_dir/$pkg" && web_apt source --download-only "$wanted"); then
     rm -f "$web_apt_dir/lists.stamp"
     web_apt_lists
-    (cd "$web_src_dir/$pkg" && web_apt source --download-only "$spec") || return 1
+    (cd "$web_src_dir/$pkg" && web_apt source --download-only "$wanted") || return 1
   fi
   touch "$web_src_dir/$pkg/.fetched"
 }

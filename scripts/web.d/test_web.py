@@ -16,7 +16,10 @@ from browser import PHONE, Browser  # noqa: E402
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
 EXIT_YES = (730, 1075)
-FLOOR_MOVES = [(540, 700), (300, 1100), (800, 1100), (540, 1500), (250, 600), (850, 600)]
+# The hero starts low on the map and the guards keep to the rooms above: holding a finger high on
+# the screen walks it up round the walls (the camera follows, so the way leads on), swinging
+# left and right to look into the side rooms.
+FLOOR_MOVES = [(540, 350), (200, 450), (880, 450), (540, 300), (250, 800), (830, 800)]
 
 
 def free_port():
@@ -117,20 +120,22 @@ def main():
         browser.pump(0.5)
 
         # A loaded machine draws few frames a second, and the game's time runs slower then.
-        end = time.monotonic() + 300
+        end = time.monotonic() + 480
         fought = None
         step = 0
         while time.monotonic() < end and not fought:
             x, y = FLOOR_MOVES[step % len(FLOOR_MOVES)]
             if step % 2:
-                browser.tap(x, y, hold=1.5)
+                browser.tap(x, y, hold=2.5)
             else:
-                browser.drag(540, 960, x, y, 1.2)
+                browser.drag(540, 1100, x, y, 1.5)
             step += 1
             browser.pump(1.0)
             fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
         browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
+        won = next((e for e in browser.events if e["event"] == "level_complete"), None)
+        print("level 1 %s by touch" % ("won" if won else "not won"), flush=True)
 
         # Hidden is the background: the game saves, stands still and its sound output sleeps.
         copies = browser.evaluate("Module.zandrelStorage.copies")
