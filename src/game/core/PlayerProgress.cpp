@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kGameDataKey = "GameData";
 constexpr std::string_view kDailyRewardDateKey = "DailyRewardOpenDate";
+// The number of a level whose last enemy fell but whose level-complete popup has not paid yet.
+constexpr std::string_view kLevelWonKey = "LevelWon";
 // The week of daily rewards: a count above it has no day left to pay.
 constexpr int kDailyRewardDays = 7;
 
@@ -73,7 +75,12 @@ const GameData& PlayerProgress::Data() {
 }
 
 void PlayerProgress::Load() {
-    if (!GameStore::HasKey(kGameDataKey)) return;
+    if (GameStore::HasKey(kGameDataKey)) Read_Stored_Record();
+    Finish_A_Won_Level();
+    Tell(Change::Everything);
+}
+
+void PlayerProgress::Read_Stored_Record() {
     const std::string text = GameStore::GetString(kGameDataKey);
     try {
         const auto json = nlohmann::ordered_json::parse(text);
@@ -91,7 +98,21 @@ void PlayerProgress::Load() {
                            " and started from the defaults");
         Owned().data = GameData{};
     }
-    Tell(Change::Everything);
+}
+
+void PlayerProgress::Finish_A_Won_Level() {
+    if (!GameStore::HasKey(kLevelWonKey)) return;
+    const int won = GameStore::GetInt(kLevelWonKey, 0);
+    GameStore::Batch together;
+    GameStore::DeleteKey(kLevelWonKey);
+    // A note older than the record (the popup paid, then the note's removal was lost) says nothing.
+    if (won != Data().currentLevelNumber) return;
+    GameData data = Data();
+    data.currentLevelNumber = std::min(kLastLevelNumber, data.currentLevelNumber + 1);
+    Owned().data = data;
+    Write(data);
+    engine::Log::Info("level ", won, " was won before the game stopped; going on at level ",
+                      data.currentLevelNumber);
 }
 
 void PlayerProgress::Replace(const GameData& data) {
@@ -135,7 +156,13 @@ void PlayerProgress::AddScore(int points) {
     Commit(data, Change::Score);
 }
 
+void PlayerProgress::RecordLevelWon() {
+    GameStore::SetInt(kLevelWonKey, Data().currentLevelNumber);
+}
+
 void PlayerProgress::CompleteLevel(int coins, int score) {
+    GameStore::Batch together;
+    GameStore::DeleteKey(kLevelWonKey);
     GameData data = Data();
     data.currentLevelNumber = std::min(kLastLevelNumber, data.currentLevelNumber + 1);
     data.coin = std::max(0, SaturatingAdd(data.coin, coins));

@@ -46,6 +46,10 @@ class PlayerProgress {
     // False when there is no mine to use.
     static bool UseMine();
     static void AddScore(int points);
+    // The last enemy of the current level fell. The level number rises only when the
+    // level-complete popup pays, seconds later; until then a note in the store says the level
+    // was won, so a game killed in between still starts at the next level.
+    static void RecordLevelWon();
     // A won level: the next level number, the coins it paid and its score, in one write.
     static void CompleteLevel(int coins, int score);
     static void ChooseHero(std::string_view heroName);
@@ -69,6 +73,9 @@ class PlayerProgress {
 
   private:
     static void Commit(const GameData& data, Change change);
+    static void Read_Stored_Record();
+    // At load: a level noted as won and not yet paid counts as passed.
+    static void Finish_A_Won_Level();
 };
 
 }  // namespace game

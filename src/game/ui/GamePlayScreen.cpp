@@ -203,6 +203,7 @@ void GamePlayScreen::Game_Complete_Check() {
         manager->Set_Remaining_Health(total, current);
     }
     EventLog::Record("level_complete", {{"level", PlayerProgress::Data().currentLevelNumber}});
+    PlayerProgress::RecordLevelWon();
     Show(sliderObj, true);
     Show(skipButtonObj, true);
     engine::Ref<engine::Image> bar = sliderImg;

@@ -110,6 +110,32 @@ TEST_F(GeneralDataManagerTest, CoinsAndScoreSaturateInsteadOfWrapping) {
     EXPECT_EQ(PlayerProgress::Data().coin, 0);
 }
 
+// The level-complete popup pays seconds after the last enemy falls; a game killed in between
+// has still won the level, and one killed after the payment must not pass a second level.
+TEST_F(GeneralDataManagerTest, ALevelWonBeforeTheGameStoppedCountsOnceAtTheNextStart) {
+    // A first level won before anything else was saved.
+    PlayerProgress::Reset();
+    PlayerProgress::RecordLevelWon();
+    ASSERT_FALSE(store->HasKey("GameData"));
+    PlayerProgress::Load();
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 2);
+
+    GameData reached;
+    reached.currentLevelNumber = 4;
+    PlayerProgress::Replace(reached);
+    PlayerProgress::RecordLevelWon();
+    PlayerProgress::Load();
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 5);
+    PlayerProgress::Load();
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 5);
+
+    PlayerProgress::RecordLevelWon();
+    PlayerProgress::CompleteLevel(10, 10);
+    PlayerProgress::Load();
+    EXPECT_EQ(PlayerProgress::Data().currentLevelNumber, 6);
+    EXPECT_FALSE(store->HasKey("LevelWon"));
+}
+
 TEST_F(GeneralDataManagerTest, ASaveOfTodaysShapeLoadsUnchangedAndKeepsItsShape) {
     // Written by the game before progress had an owner: every member, in this order.
     const std::string saved =
