@@ -36,6 +36,7 @@
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/EnemyVision.h"
 #include "game/combat/GunController.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/combat/PickupTemplates.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PoolManager.h"
@@ -49,7 +50,6 @@
 #include "game/core/GeneralDataManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace {
 

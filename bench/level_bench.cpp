@@ -17,8 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace {
 

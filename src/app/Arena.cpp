@@ -21,6 +21,7 @@
 #include "game/combat/EnemyInfo.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/GunController.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/combat/PickupTemplates.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/TuningRecords.h"
@@ -30,7 +31,6 @@
 #include "game/core/SoundManager.h"
 #include "game/level/CameraRoomController.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace app {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/RenderSystem.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/level/CameraRoomController.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 #include "BuiltLevel.h"
 
 #include "engine/core/HeadlessRunner.h"
-#include "game/level/LevelLoaderSetup.h"
+#include "game/combat/LevelLoaderSetup.h"
 
 namespace leveltool {
 

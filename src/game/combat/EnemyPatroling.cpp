@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/combat/Enemy.h"
+#include "game/combat/VisionCone.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PathPointDecider.h"
 
@@ -49,7 +50,11 @@ void EnemyPatroling::UpdatePatrol() {
 
 void EnemyPatroling::Set_Target_Pos() {
     previousPos = transform()->position();
-    targetPos = PathPointDecider::Get_Next_Point(transform());
+    // A way is open when nothing that blocks the enemy's sight stands in it.
+    engine::LayerMask obstacles = engine::kAllLayers;
+    if (const auto* cone = gameObject()->GetComponentInChildren<VisionCone>(true))
+        obstacles = cone->obstacle_mask;
+    targetPos = PathPointDecider::Get_Next_Point(transform(), obstacles);
 }
 
 }  // namespace game

@@ -114,11 +114,11 @@ engine::Routine LevelLoader::Run_Build(bool decide, int levelNumber) {
     co_await engine::WaitForEndOfFrame();
 
     if (CameraRoomController* room = CameraRoomController::inst.Get()) room->Set_Boundary();
-    if (populateLevel) Set_GunsList();
+    if (populate) Set_GunsList();
     co_await engine::WaitForEndOfFrame();
 
-    if (populateLevel) {
-        if (!Set_Player_And_Enemy_And_HealthKit(levelNumber)) co_return;
+    if (populate) {
+        if (!populate(levelNumber)) co_return;
         co_await engine::WaitForSeconds(0.1f);
         Record_Level_Start(levelNumber);
     }

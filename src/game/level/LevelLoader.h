@@ -1,9 +1,9 @@
 #pragma once
 // Turns one level's data into the scene: floor, obstacles, the outer wall ring and (for a level
 // joined from two maps) the seam walls, then the free cells and stop points that patrols walk
-// between and the navigation mesh they walk on; in the game it then places the hero, the
-// enemies with their guns and health bars, and the health kits. Its build routine clears the
-// previous level first; its clear routine takes a level down again.
+// between and the navigation mesh they walk on; in the game its population step then places the
+// hero, the enemies with their guns and health bars, and the health kits. Its build routine
+// clears the previous level first; its clear routine takes a level down again.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +15,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonComponent.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelDataManager.h"
@@ -24,7 +23,6 @@
 namespace game {
 
 class EnemyVision;
-struct EnemyInfo;
 
 class LevelLoader : public engine::SingletonComponent<LevelLoader> {
   public:
@@ -61,9 +59,6 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     engine::Ref<engine::GameObject> outerWallTemplate;
     engine::Ref<engine::GameObject> outerCornerTemplate;
     engine::Ref<engine::GameObject> pathLineTemplate;
-    // The hero's bar and the enemies' bar differ only in colour.
-    engine::Ref<engine::GameObject> playerHealthBarTemplate;
-    engine::Ref<engine::GameObject> enemyHealthBarTemplate;
     engine::Ref<engine::NavMeshSurface> surfaces;
     engine::Ref<engine::GameObject> bulletImpactFog;
     engine::Ref<MixLevelDataGenerate> mixLevelGenerater;
@@ -84,9 +79,11 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     static constexpr int kRandomLastType = 10;
 
     std::vector<Level_Wise_Props> level_Wise_Data;
-    // Whether a build goes on to place the enemies, the hero and the health kits. The game's
-    // loader does; tools that look at maps alone build the geometry only.
-    bool populateLevel = false;
+    // The step that places the enemies, the hero and the health kits on a built level (for a
+    // level number), false when the data names something missing: the build stops there. The
+    // game's loader has one, handed over by the fighters' side; tools that look at maps alone
+    // have none and build the geometry only.
+    std::function<bool(int levelNumber)> populate;
 
     // The row for a level number. Nothing when the table is empty or a range on the way to
     // the answer is not two whole numbers joined by "-": the build stops there.
@@ -157,25 +154,10 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
 
     // The hero and its path line go; enemies and health kits stay until the next clear.
     void Clear_Path_And_Player();
-    // The level's row of the table, then its enemies, the hero and the health kits. False when
-    // the table, a template or a record named by the data is missing: the build stops there.
-    bool Set_Player_And_Enemy_And_HealthKit(int levelNumber);
-    // Enemies with their records, guns and health bars on shuffled enemy points, then the
-    // game manager's counters and the overlay's counter text.
-    bool Set_Enemy();
-    bool Set_Player();
-    bool Set_Health_Kit();
-    // The character template of enemy type k at level number L (the level being built);
-    // nullptr when it is missing.
-    static engine::GameObject* Get_Enemy(int enemyTypeNumber, int levelNumber);
-    static engine::GameObject* Get_RobotVehicle(int vehicleNumber);
     // The guns enemies may carry this level: the player's unlocked ones but the bow and laser.
     void Set_GunsList();
     // The player's unlocked guns, in the order of the stored gun list.
     static std::vector<std::string> Add_Gun();
-    // One of the type's guns that the player owns; the type's list keeps only those. A type
-    // that shares none with the player keeps its list and gets the first gun enemies may carry.
-    std::string Select_Gun_For_Enemy(EnemyInfo& enemyInfo);
 
     // A piece named by the data had no template: the build stops after the step that met it.
     bool Has_Missing_Piece() const { return _missingPiece; }
@@ -196,16 +178,10 @@ class LevelLoader : public engine::SingletonComponent<LevelLoader> {
     static void Remove_Every_Other(std::vector<engine::Vector3>& points);
     static void Remove_First_Half(std::vector<engine::Vector3>& points);
 
-    // Places the row's enemies under the container; false when the data names something missing.
-    bool Place_Enemies(engine::GameObject* container);
     // "level_start" for the event log: the level, its map choice and what was placed.
     void Record_Level_Start(int levelNumber) const;
-    engine::GameObject* Place_Health_Bar(const engine::Ref<engine::GameObject>& original,
-                                         engine::GameObject* character,
-                                         engine::Ref<engine::SpriteRenderer>& bar);
 
     bool _isLevelReady = false;
-    int _levelNumber = 1;
     bool _missingPiece = false;
 };
 

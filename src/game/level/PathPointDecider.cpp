@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
-#include "game/combat/VisionCone.h"
 #include "game/level/LevelLoader.h"
 
 namespace game {
@@ -27,7 +26,7 @@ bool IsWall(const engine::GameObject* object) {
 
 }  // namespace
 
-Vector3 PathPointDecider::Get_Next_Point(engine::Transform* transform) {
+Vector3 PathPointDecider::Get_Next_Point(engine::Transform* transform, engine::LayerMask obstacles) {
     const Vector3 euler = transform->eulerAngles();
     // The yaw read back from the rotation carries float noise (45 comes back as 45.00001):
     // settle it to a thousandth of a degree first, so that halves really are halves, which
@@ -41,15 +40,11 @@ Vector3 PathPointDecider::Get_Next_Point(engine::Transform* transform) {
     engine::Random::Shuffle(sides);
     std::copy(sides.begin(), sides.end(), order.begin());
 
-    engine::LayerMask mask = engine::kAllLayers;
-    if (const auto* cone = transform->gameObject()->GetComponentInChildren<VisionCone>(true))
-        mask = cone->obstacle_mask;
-
     const Vector3 position = transform->position();
     for (int direction : order) {
         const Vector3 along = Get_Direction_Point(direction, transform);
         engine::PhysicsHit hit;
-        if (!engine::Physics::Raycast(position, along, hit, kRayLength, mask, false)) {
+        if (!engine::Physics::Raycast(position, along, hit, kRayLength, obstacles, false)) {
             const float angle = Get_Target_Dir();
             const float length = 5.0f * static_cast<float>(engine::Random::Range(2, 6));
             return Find_Nearest_Position(Get_Ahed_Point(angle, length, transform));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace game {
 
@@ -18,8 +19,10 @@ class PathPointDecider {
     static inline engine::Vector3 destination{0.0f};
     static inline int numb = 0;
 
-    // Also snaps the object's yaw to the nearest quarter turn.
-    static engine::Vector3 Get_Next_Point(engine::Transform* transform);
+    // Also snaps the object's yaw to the nearest quarter turn. The rays that look for an open
+    // way stop only at what is on `obstacles`; the walker's owner knows what blocks its sight.
+    static engine::Vector3 Get_Next_Point(engine::Transform* transform,
+                                          engine::LayerMask obstacles = engine::kAllLayers);
     static engine::Vector3 Get_Ahed_Point(float degrees, float distance, engine::Transform* transform);
     // 0 forward, 1 right, 2 left, anything else back; remembers the direction in numb.
     static engine::Vector3 Get_Direction_Point(int direction, engine::Transform* transform);

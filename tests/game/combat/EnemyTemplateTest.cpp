@@ -14,7 +14,7 @@
 #include "game/combat/EnemyTemplates.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
+#include "game/combat/LevelLoaderSetup.h"
 
 namespace game {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/combat/EnemyInfo.h"
 #include "game/combat/EnemyPatroling.h"
 #include "game/combat/EnemyVision.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/combat/VisionTarget.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace game::testing {
 

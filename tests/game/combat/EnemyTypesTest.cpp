@@ -18,7 +18,8 @@
 #include "game/combat/VisionTarget.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
+#include "game/combat/LevelLoaderSetup.h"
+#include "game/combat/LevelPopulation.h"
 
 namespace game {
 namespace {
@@ -69,7 +70,7 @@ class EnemyTypesTest : public CombatFixture {
 
     Enemy* Place(int type, const Vector3& at) {
         engine::GameObject* copy =
-            engine::Instantiate(LevelLoader::Get_Enemy(type, 1), at, math::Identity(), loader->transform());
+            engine::Instantiate(LevelPopulation::Get_Enemy(type, 1), at, math::Identity(), loader->transform());
         auto* enemy = copy->GetComponent<Enemy>();
         enemy->enemyInfo = EnemyInfo::Load(type);
         runner.Frames(2);

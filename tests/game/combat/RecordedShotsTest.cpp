@@ -29,7 +29,7 @@
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/PlayerController.h"
 #include "game/level/LevelLayers.h"
-#include "game/level/LevelLoaderSetup.h"
+#include "game/combat/LevelLoaderSetup.h"
 
 namespace game {
 namespace {

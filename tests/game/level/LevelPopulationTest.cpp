@@ -22,6 +22,7 @@
 #include "game/combat/EnemyInfo.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/combat/GunController.h"
+#include "game/combat/LevelPopulation.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/RobotVehicleSpriteControll.h"
 #include "game/core/EventLog.h"
@@ -278,8 +279,10 @@ TEST_F(LevelPopulationTest, EnemyGunsAreThePlayersUnlockedGunsButTheBowAndLaser)
         std::set<std::string> chosen;
         EnemyInfo record;
         record.guns = test.recordGuns;
+        LevelPopulation* population = loader->GetComponent<LevelPopulation>();
+        ASSERT_TRUE(population);
         for (int draw = 0; draw < 40; ++draw)
-            chosen.insert(loader->Select_Gun_For_Enemy(record));
+            chosen.insert(population->Select_Gun_For_Enemy(record));
         EXPECT_EQ(record.guns, test.keptInRecord);
         if (test.onlyChoice.empty())
             EXPECT_EQ(chosen, std::set<std::string>(test.keptInRecord.begin(), test.keptInRecord.end()));
@@ -324,7 +327,7 @@ TEST_F(EnemyTemplateChoiceTest, TemplateFollowsTheLevelNumberAndTheTypeNumber) {
         SCOPED_TRACE(::testing::Message() << "level " << test.level << ", type " << test.type);
         Looks seen;
         for (int draw = 0; draw < 80; ++draw)
-            seen.insert(Look(LevelLoader::Get_Enemy(test.type, test.level)));
+            seen.insert(Look(LevelPopulation::Get_Enemy(test.type, test.level)));
         EXPECT_EQ(seen, test.looks);
     }
 }

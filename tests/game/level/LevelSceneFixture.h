@@ -8,8 +8,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace game::testing {
 

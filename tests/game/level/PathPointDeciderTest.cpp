@@ -11,9 +11,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "game/combat/LevelLoaderSetup.h"
 #include "game/level/LevelLayers.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/LevelLoaderSetup.h"
 
 namespace game {
 namespace {

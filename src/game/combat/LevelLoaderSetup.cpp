@@ -1,4 +1,4 @@
-#include "game/level/LevelLoaderSetup.h"
+#include "game/combat/LevelLoaderSetup.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -6,6 +6,7 @@
 #include "game/combat/CombatTemplates.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyTemplates.h"
+#include "game/combat/LevelPopulation.h"
 #include "game/combat/PickupTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelEffectTemplates.h"
@@ -56,9 +57,14 @@ LevelLoader* LevelLoaderSetup::Create_Game_Level_Loader() {
     LevelLoader* loader = Create_Level_Loader();
     loader->level_Wise_Data = LevelWiseTable::Load();
     loader->pathLineTemplate = engine::Resources::Load(LevelEffectTemplates::kPathLinePath);
-    loader->playerHealthBarTemplate = engine::Resources::Load(CombatTemplates::kPlayerHealthBarPath);
-    loader->enemyHealthBarTemplate = engine::Resources::Load(CombatTemplates::kEnemyHealthBarPath);
-    loader->populateLevel = true;
+    auto* population = loader->gameObject()->AddComponent<LevelPopulation>();
+    population->loader = loader;
+    population->playerHealthBarTemplate = engine::Resources::Load(CombatTemplates::kPlayerHealthBarPath);
+    population->enemyHealthBarTemplate = engine::Resources::Load(CombatTemplates::kEnemyHealthBarPath);
+    engine::Ref<LevelPopulation> placing = population;
+    loader->populate = [placing](int levelNumber) {
+        return placing && placing->Set_Player_And_Enemy_And_HealthKit(levelNumber);
+    };
     return loader;
 }
 
