@@ -167,7 +167,10 @@ def main():
         browser.screenshot(os.path.join(args.shots, "6-reloaded.png"))
         browser.tap(*START_GAME)
         again = browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after the reload")
-        check(again.get("level") == 1, "the reloaded game plays its level (%s)" % again.get("level"))
+        # A level whose last enemy fell counts as won even before its popup paid.
+        expected = 2 if won else 1
+        check(again.get("level") == expected,
+              "the reloaded game plays level %d (%s)" % (expected, again.get("level")))
 
         browser.restart()
         browser.open(url)
