@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "IntegrityCheck.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {
@@ -84,20 +84,7 @@ int RunGame(const std::vector<std::string>& args, int killAfterLines, int delayM
     return lines;
 }
 
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* connection = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr);
-        answer = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(connection);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(connection);
-    return answer;
-}
+using testing_support::IntegrityCheck;
 
 struct Saved {
     int coin = 0;

@@ -2,7 +2,6 @@
 // must still be there, and the file must open cleanly without being treated as damaged.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "IntegrityCheck.h"
 #include "TempDirectory.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -55,20 +55,7 @@ bool ReadReport(int fd, std::int32_t* index) {
     return got == sizeof *index;
 }
 
-std::string IntegrityCheck(const fs::path& file) {
-    sqlite3* connection = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(connection, "PRAGMA integrity_check", -1, &statement, nullptr);
-        answer = sqlite3_step(statement) == SQLITE_ROW
-                     ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                     : sqlite3_errmsg(connection);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(connection);
-    return answer;
-}
+using testing_support::IntegrityCheck;
 
 TEST(KeyValueStoreCrash, KilledWriterLosesNothingItHadSet) {
     testing::TempDirectory dir;
