@@ -371,8 +371,8 @@ engine::Routine Scorch_Mark(std::string markPath, engine::Vector3 pos) {
 }  // namespace
 
 bool GameManager::CanPlayerMove() const {
-    const auto& popups = GeneralDataManager::CurrentOpenedPopupList;
-    const auto open = [&popups](Popup popup) {
+    const auto open = [](Popup popup) {
+        const auto& popups = GeneralDataManager::CurrentOpenedPopupList;
         return std::find(popups.begin(), popups.end(), popup) != popups.end();
     };
     return !open(Popup::LevelComplete) && !IsGamePause && !open(Popup::GameOver) && !open(Popup::Gift);

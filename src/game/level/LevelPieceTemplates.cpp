@@ -17,7 +17,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 constexpr float kCell = ObstaclePieces::kCellSize;
-constexpr int kFloorOrder = 0;
 constexpr int kShadowOrder = 1;
 constexpr int kWallOrder = 2;
 // Light from the north-west: shadows fall a little to the south-east.
