@@ -158,14 +158,29 @@ class Browser:
 
     def reference_to_css(self, x, y):
         """The game's 1080 x 1920 reference position at the canvas's place on the page."""
-        box = self.evaluate("(function(){var r=document.getElementById('canvas').getBoundingClientRect();"
-                            "return [r.left,r.top,r.width,r.height];})()")
+        box = self.canvas_box()
         return box[0] + x / 1080.0 * box[2], box[1] + y / 1920.0 * box[3]
 
+    def canvas_box(self):
+        """The canvas's place on the page in CSS pixels: (left, top, width, height)."""
+        return self.evaluate("(function(){var r=document.getElementById('canvas').getBoundingClientRect();"
+                             "return [r.left,r.top,r.width,r.height];})()")
+
+    def frames(self, count):
+        """Waits until the page has drawn `count` more animation frames (the game runs one a
+        frame), however slowly the machine draws them; a page that draws none gives up after 5 s."""
+        self.evaluate("Promise.race([new Promise(function(done){var n=%d;function next(){if(--n<0)done();"
+                      "else requestAnimationFrame(next);}next();}),"
+                      "new Promise(function(done){setTimeout(done,5000);})])" % count)
+
     def tap(self, x, y, hold=0.08):
-        cx, cy = self.reference_to_css(x, y)
+        self.tap_css(*self.reference_to_css(x, y), hold=hold)
+
+    def tap_css(self, cx, cy, hold=0.08):
+        # The game reads a press on its next frame; a release within the same frame would hide it.
         self.touch("touchStart", cx, cy)
         self.pump(hold)
+        self.frames(2)
         self.touch("touchEnd", cx, cy)
 
     def drag(self, x1, y1, x2, y2, seconds, steps=20):
@@ -182,6 +197,14 @@ class Browser:
             self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name, windowsVirtualKeyCode=code,
                       nativeVirtualKeyCode=code)
             self.pump(0.05)
+
+    def picture(self, box, width):
+        """The page inside box = (left, top, width, height) in CSS pixels, as PNG bytes about
+        `width` image pixels across (a small one is quick to take and to read)."""
+        # The clip's scale is on top of the device's pixel ratio.
+        scale = width / (box[2] * self.evaluate("devicePixelRatio"))
+        clip = {"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": scale}
+        return base64.b64decode(self.call("Page.captureScreenshot", format="png", clip=clip)["data"])
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]

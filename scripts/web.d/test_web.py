@@ -12,14 +12,22 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from browser import PHONE, Browser  # noqa: E402
+from pixels import decode_png, health_bars  # noqa: E402
 
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
 EXIT_YES = (730, 1075)
-# The hero starts low on the map and the guards keep to the rooms above: holding a finger high on
-# the screen walks it up round the walls (the camera follows, so the way leads on), swinging
-# left and right to look into the side rooms.
-FLOOR_MOVES = [(540, 350), (200, 450), (880, 450), (540, 300), (250, 800), (830, 800)]
+# Where the hero walks while no enemy is on screen. It starts low on the map and the guards keep
+# to the rooms above: a tap high on the screen walks it up round the walls (the camera follows,
+# so the way leads on), swinging left and right to look into the side rooms.
+LOOK_AROUND = [(540, 450), (880, 450), (200, 450), (540, 350), (830, 800), (250, 800)]
+# The fight step looks for an enemy every SCAN_FRAMES frames (a quarter of a second at 60 a
+# second); while it sees none, the hero walks towards one place for LOOK_SCANS looks.
+SCAN_FRAMES = 15
+LOOK_SCANS = 10
+# The pictures the fight step reads are this many image pixels across the canvas: an enemy's
+# health bar is then still two or three pixels wide, and reading one takes a tenth of a second.
+FIGHT_WIDTH = 240
 
 
 def free_port():
@@ -30,6 +38,48 @@ def free_port():
 
 def shown(name):
     return lambda e: e["event"] == "screen_shown" and e.get("screen") == name
+
+
+def enemy_on_screen(browser):
+    """Where an enemy stands on the page (CSS pixels), found by its health bar, or None."""
+    box = browser.canvas_box()
+    picture = decode_png(browser.picture(box, FIGHT_WIDTH))
+    # The mine button's stock badge has the bar's reds. The layout scales with the width from
+    # 1080 units; the button is 190 across, its centre 140 from the right and 330 from the bottom.
+    unit = picture.width / 1080.0
+    right, bottom = picture.width, picture.height
+    mine_button = (right - 245 * unit, bottom - 435 * unit, right - 35 * unit, bottom - 225 * unit)
+    bars = health_bars(picture, skip=[mine_button])
+    if not bars:
+        return None
+    x, y = bars[0]
+    css = box[2] / picture.width
+    # The bar floats at the enemy's left, about a twentieth of the screen's width away.
+    return box[0] + x * css + 0.05 * box[2], box[1] + y * css
+
+
+def fight(browser, seconds):
+    """Plays the level by touch until a kill or the hero's death: taps an enemy it sees on screen
+    (the hero takes it as its target, walks to it and fires), else walks the hero on to look for
+    one. Returns the event and how many times an enemy was tapped."""
+    end = time.monotonic() + seconds
+    taps = looks = since_look = 0
+
+    def over():
+        return next((e for e in browser.events if e["event"] in ("kill", "death")), None)
+
+    while time.monotonic() < end and not over():
+        spot = enemy_on_screen(browser)
+        if spot:
+            taps += 1
+            browser.tap_css(*spot)
+        elif since_look == 0:
+            browser.tap(*LOOK_AROUND[looks % len(LOOK_AROUND)])
+            looks += 1
+        since_look = (since_look + 1) % LOOK_SCANS if not spot else 0
+        # Frames, not seconds: a loaded machine draws fewer and the game's time runs slower.
+        browser.frames(SCAN_FRAMES)
+    return over(), taps
 
 
 def main():
@@ -119,19 +169,9 @@ def main():
         browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
         browser.pump(0.5)
 
-        # A loaded machine draws few frames a second, and the game's time runs slower then.
-        end = time.monotonic() + 480
-        fought = None
-        step = 0
-        while time.monotonic() < end and not fought:
-            x, y = FLOOR_MOVES[step % len(FLOOR_MOVES)]
-            if step % 2:
-                browser.tap(x, y, hold=2.5)
-            else:
-                browser.drag(540, 1100, x, y, 1.5)
-            step += 1
-            browser.pump(1.0)
-            fought = next((e for e in browser.events if e["event"] in ("kill", "death")), None)
+        fight_began = time.monotonic()
+        fought, sightings = fight(browser, 480)
+        print("fight: %.1f s, an enemy seen and tapped %d times" % (time.monotonic() - fight_began, sightings), flush=True)
         browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
         won = next((e for e in browser.events if e["event"] == "level_complete"), None)
