@@ -44,18 +44,22 @@ def enemy_on_screen(browser):
     """Where an enemy stands on the page (CSS pixels), found by its health bar, or None."""
     box = browser.canvas_box()
     picture = decode_png(browser.picture(box, FIGHT_WIDTH))
-    # The mine button's stock badge has the bar's reds. The layout scales with the width from
-    # 1080 units; the button is 190 across, its centre 140 from the right and 330 from the bottom.
+    # Taps must not land on the buttons: the top row (pause) and the mine button, whose stock
+    # badge has the bar's reds too. The layout scales with the width from 1080 units: the row is
+    # 160 high; the mine button is 190 across, its centre 140 from the right and 330 from the
+    # bottom.
     unit = picture.width / 1080.0
     right, bottom = picture.width, picture.height
+    top_row = (0, 0, right, 170 * unit)
     mine_button = (right - 245 * unit, bottom - 435 * unit, right - 35 * unit, bottom - 225 * unit)
-    bars = health_bars(picture, skip=[mine_button])
+    bars = health_bars(picture, skip=[top_row, mine_button])
     if not bars:
         return None
     x, y = bars[0]
+    # The bar floats beside the enemy, on either side, about two units away: well within the
+    # five units in which a tap takes the enemy as the target.
     css = box[2] / picture.width
-    # The bar floats at the enemy's left, about a twentieth of the screen's width away.
-    return box[0] + x * css + 0.05 * box[2], box[1] + y * css
+    return box[0] + x * css, box[1] + y * css
 
 
 def fight(browser, seconds):
@@ -63,7 +67,10 @@ def fight(browser, seconds):
     (the hero takes it as its target, walks to it and fires), else walks the hero on to look for
     one. Returns the event and how many times an enemy was tapped."""
     end = time.monotonic() + seconds
-    taps = looks = since_look = 0
+    taps = looks = 0
+    # Looks since the last tap: the hero keeps after a target that went out of view for a while
+    # before it is sent on.
+    idle = LOOK_SCANS
 
     def over():
         return next((e for e in browser.events if e["event"] in ("kill", "death")), None)
@@ -73,10 +80,13 @@ def fight(browser, seconds):
         if spot:
             taps += 1
             browser.tap_css(*spot)
-        elif since_look == 0:
+            idle = 0
+        elif idle >= LOOK_SCANS:
             browser.tap(*LOOK_AROUND[looks % len(LOOK_AROUND)])
             looks += 1
-        since_look = (since_look + 1) % LOOK_SCANS if not spot else 0
+            idle = 0
+        else:
+            idle += 1
         # Frames, not seconds: a loaded machine draws fewer and the game's time runs slower.
         browser.frames(SCAN_FRAMES)
     return over(), taps
