@@ -26,7 +26,8 @@ LOOK_AROUND = [(540, 450), (880, 450), (200, 450), (540, 350), (830, 800), (250,
 SCAN_FRAMES = 15
 LOOK_SCANS = 10
 # The pictures the fight step reads are this many image pixels across the canvas: an enemy's
-# health bar is then still two or three pixels wide, and reading one takes a tenth of a second.
+# health bar is then still two or three pixels wide, and taking and reading one costs about a
+# third of a second here.
 FIGHT_WIDTH = 240
 
 
