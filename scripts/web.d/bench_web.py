@@ -5,8 +5,8 @@ Launch: how long the page takes until the launch screen shows (the page's own la
 then the game's first frame), with where the time goes (download, compile, asset package).
 Frame rate: the largest level's map with twelve enemies (an arena fight), frame times read from
 the page's animation frames, in three runs of the same build: WebGL pinned at the screen's full
-pixel ratio (the page as it drew before it chose), WebGL with the resolution following the frame
-time, and the page's own choice (software drawing when WebGL runs on an emulated GPU)."""
+pixel ratio (the page as it drew before), software drawing with the resolution following the
+frame time, and the page as it is (WebGL, the resolution following the frame time)."""
 import json
 import os
 import socket
@@ -21,9 +21,9 @@ LEVEL = 150  # a mixed level (two maps joined): the largest kind of map
 ENEMIES = 12
 SECONDS = 10
 RUNS = [
-    ("WebGL, full pixel ratio", {"path": "webgl", "sharp": True}),
-    ("WebGL, dynamic resolution", {"path": "webgl"}),
-    ("the page's choice", None),
+    ("WebGL at the full pixel ratio (before)", {"sharp": True}),
+    ("software drawing, dynamic resolution", {"path": "software"}),
+    ("the page as it is: WebGL, dynamic resolution", None),
 ]
 
 TIMELINE = """(function(){
@@ -91,7 +91,8 @@ def frames(url, pinned):
         canvas = browser.evaluate("(function(){var c=document.getElementById('canvas');"
                                   "var r=c.getBoundingClientRect();"
                                   "return [c.width,c.height,r.width*devicePixelRatio,r.height*devicePixelRatio];})()")
-        renderer = next((line for line in browser.console if "drawing" in line and "canvas at" not in line), "?")
+        renderer = next((line for line in browser.console if "drawing" in line and "canvas at" not in line),
+                        "drawing ?")
         changes = max(0, sum("canvas at" in line for line in browser.console) - 1)
     finally:
         browser.discard()

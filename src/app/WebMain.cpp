@@ -126,10 +126,10 @@ void FollowNetwork() {
 }
 
 std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
-    // WebGL through a software emulation of the GPU costs more per frame than the game's own
-    // software drawing.
-    if (!engine::BrowserPage::HasFastGpu()) {
-        engine::Log::Info("no GPU behind WebGL: drawing in software onto the canvas");
+    // Software drawing reaches the same resolution as WebGL on a CPU-emulated GPU, but spends
+    // the game's own thread on it; WebGL leaves that to the browser's.
+    if (engine::BrowserPage::PinnedSoftware()) {
+        engine::Log::Info("drawing in software onto the canvas, as pinned");
         return engine::SoftwareWindowDevice::ForWindow(window);
     }
     if (auto accelerated = engine::SdlRenderDevice::ForWindow(

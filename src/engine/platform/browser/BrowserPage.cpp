@@ -30,24 +30,10 @@ EM_JS(void, zandrel_page_install, (), {
 EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandrelLayout().width : 540; });
 EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
 EM_JS(double, zandrel_page_pixel_ratio, (), { return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1; });
-// WebGL that the browser runs on a software emulation of the GPU (SwiftShader, llvmpipe) is
-// refused here: drawing on the CPU ourselves is then the faster way. A browser that hides the
-// GPU's name is taken at its word.
-EM_JS(int, zandrel_page_fast_gpu, (), {
-    var probe = document.createElement('canvas');
-    var gl = probe.getContext('webgl', {failIfMajorPerformanceCaveat : true});
-    if (!gl) return 0;
-    var info = gl.getExtension('WEBGL_debug_renderer_info');
-    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-    var lose = gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext();
-    return /swiftshader|llvmpipe|softpipe|software/i.test(name) ? 0 : 1;
-});
-// What a benchmark may pin before the page loads (window.zandrelDrawing), to set the game's
-// own choices beside a fixed one: 1 WebGL, 2 software, 0 the game's choice.
-EM_JS(int, zandrel_page_pinned_path, (), {
-    var pinned = window.zandrelDrawing && window.zandrelDrawing.path;
-    return pinned === 'webgl' ? 1 : pinned === 'software' ? 2 : 0;
+// What a benchmark may pin before the page loads (window.zandrelDrawing), to set the page's
+// own way of drawing beside others.
+EM_JS(int, zandrel_page_pinned_software, (), {
+    return window.zandrelDrawing && window.zandrelDrawing.path === 'software' ? 1 : 0;
 });
 EM_JS(int, zandrel_page_pinned_sharp, (), { return window.zandrelDrawing && window.zandrelDrawing.sharp ? 1 : 0; });
 EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
@@ -138,9 +124,8 @@ double BrowserPage::PixelRatio() {
     return zandrel_page_pixel_ratio();
 }
 
-bool BrowserPage::HasFastGpu() {
-    const int pinned = zandrel_page_pinned_path();
-    return pinned != 0 ? pinned == 1 : zandrel_page_fast_gpu() != 0;
+bool BrowserPage::PinnedSoftware() {
+    return zandrel_page_pinned_software() != 0;
 }
 
 bool BrowserPage::PinnedSharp() {

@@ -16,9 +16,8 @@ class BrowserPage {
     static void CanvasSize(int& width, int& height);
     // The screen's pixels per CSS pixel.
     static double PixelRatio();
-    // WebGL runs on a real GPU (not a software emulation of one).
-    static bool HasFastGpu();
-    // A benchmark pinned the canvas at the screen's full pixel ratio.
+    // A benchmark pinned the drawing to software, or the canvas at the screen's full pixel ratio.
+    static bool PinnedSoftware();
     static bool PinnedSharp();
     static bool IsHidden();
     // True once per history back (or browser back button) since the last call.
