@@ -24,10 +24,10 @@
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/browser/BrowserNotificationService.h"
 #include "engine/platform/browser/BrowserPage.h"
 #include "engine/platform/browser/BrowserStorage.h"
 #include "engine/platform/browser/DynamicResolution.h"
-#include "engine/platform/notifications/DesktopNotificationService.h"
 #include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -50,7 +50,7 @@ constexpr double kLongestFrameSeconds = 0.1;
 struct Game {
     app::Options options;
     std::unique_ptr<engine::KeyValueStore> store;
-    std::unique_ptr<engine::DesktopNotificationService> notifications;
+    std::unique_ptr<engine::BrowserNotificationService> notifications;
     std::unique_ptr<engine::Scene> scene;
     SDL_Window* window = nullptr;
     std::unique_ptr<engine::RenderDevice> device;
@@ -174,11 +174,11 @@ bool Start(Game& game) {
     FollowNetwork();
     if (options.offline)
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    game.notifications = std::make_unique<engine::DesktopNotificationService>(
+    // The reminders are kept as on the desktop and shown by the browser while the page is
+    // open; a browser that refuses the site's notifications is the player who blocked them.
+    game.notifications = std::make_unique<engine::BrowserNotificationService>(
         *game.store, [] { return game::GameClock::Now(); });
-    // The reminders are kept as on the desktop; a browser that refuses the site's
-    // notifications is the player who blocked them.
-    game.notifications->SetBlocked(options.blockNotifications || engine::BrowserPage::NotificationsRefused());
+    game.notifications->SetBlocked(options.blockNotifications);
     engine::NotificationService::Install(game.notifications.get());
     // The event log goes to the console, one JSON line per event, as --events - does.
     game::EventLog::Open(options.eventsFile.value_or("-"));
