@@ -114,8 +114,8 @@ void FollowLayout(Game& game) {
     if (pixelWidth == game.pixelWidth && pixelHeight == game.pixelHeight) return;
     game.pixelWidth = pixelWidth;
     game.pixelHeight = pixelHeight;
-    engine::Log::Info("drawing the canvas at ", pixelWidth, "x", pixelHeight, " (", ratio, " pixels per CSS pixel, the screen has ",
-                      deviceRatio, ")");
+    engine::Log::Info("drawing the canvas at ", pixelWidth, "x", pixelHeight, " (", ratio,
+                      " pixels per CSS pixel, the screen has ", deviceRatio, ")");
     if (game.window) SDL_SetWindowSize(game.window, pixelWidth, pixelHeight);
 }
 
