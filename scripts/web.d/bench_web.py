@@ -5,8 +5,8 @@ Launch: how long the page takes until the launch screen shows (the page's own la
 then the game's first frame), with where the time goes (download, compile, asset package).
 Frame rate: the largest level's map with twelve enemies (an arena fight), frame times read from
 the page's animation frames, in three runs of the same build: WebGL pinned at the screen's full
-pixel ratio (the page as it drew before), software drawing with the resolution following the
-frame time, and the page as it is (WebGL, the resolution following the frame time)."""
+pixel ratio (the page as it drew before), WebGL with the resolution following the frame time,
+and the page as it is (software drawing where WebGL runs on an emulated GPU, as here)."""
 import json
 import os
 import socket
@@ -21,9 +21,9 @@ LEVEL = 150  # a mixed level (two maps joined): the largest kind of map
 ENEMIES = 12
 SECONDS = 10
 RUNS = [
-    ("WebGL at the full pixel ratio (before)", {"sharp": True}),
-    ("software drawing, dynamic resolution", {"path": "software"}),
-    ("the page as it is: WebGL, dynamic resolution", None),
+    ("WebGL at the full pixel ratio (before)", {"path": "webgl", "sharp": True}),
+    ("WebGL, dynamic resolution", {"path": "webgl"}),
+    ("the page as it is (its own choice), dynamic resolution", None),
 ]
 
 TIMELINE = """(function(){

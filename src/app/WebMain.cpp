@@ -126,10 +126,10 @@ void FollowNetwork() {
 }
 
 std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
-    // Software drawing reaches the same resolution as WebGL on a CPU-emulated GPU, but spends
-    // the game's own thread on it; WebGL leaves that to the browser's.
-    if (engine::BrowserPage::PinnedSoftware()) {
-        engine::Log::Info("drawing in software onto the canvas, as pinned");
+    // On a GPU emulated on the CPU our own software drawing keeps its frame time more steadily
+    // than WebGL, whose frames the browser reads back for its compositor.
+    if (engine::BrowserPage::DrawsInSoftware()) {
+        engine::Log::Info("no GPU behind WebGL: drawing in software onto the canvas");
         return engine::SoftwareWindowDevice::ForWindow(window);
     }
     if (auto accelerated = engine::SdlRenderDevice::ForWindow(

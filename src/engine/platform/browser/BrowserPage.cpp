@@ -30,10 +30,23 @@ EM_JS(void, zandrel_page_install, (), {
 EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandrelLayout().width : 540; });
 EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
 EM_JS(double, zandrel_page_pixel_ratio, (), { return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1; });
+// WebGL that the browser runs on a software emulation of the GPU (SwiftShader, llvmpipe): it
+// reads every frame back for the compositor, on the page's thread, and reaches no more than the
+// game's own software drawing does. A browser that hides the GPU's name is taken at its word.
+EM_JS(int, zandrel_page_emulated_gpu, (), {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name) ? 1 : 0;
+});
 // What a benchmark may pin before the page loads (window.zandrelDrawing), to set the page's
-// own way of drawing beside others.
-EM_JS(int, zandrel_page_pinned_software, (), {
-    return window.zandrelDrawing && window.zandrelDrawing.path === 'software' ? 1 : 0;
+// own way of drawing beside others: 1 WebGL, 2 software, 0 the page's choice.
+EM_JS(int, zandrel_page_pinned_path, (), {
+    var pinned = window.zandrelDrawing && window.zandrelDrawing.path;
+    return pinned === 'webgl' ? 1 : pinned === 'software' ? 2 : 0;
 });
 EM_JS(int, zandrel_page_pinned_sharp, (), { return window.zandrelDrawing && window.zandrelDrawing.sharp ? 1 : 0; });
 EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
@@ -124,8 +137,9 @@ double BrowserPage::PixelRatio() {
     return zandrel_page_pixel_ratio();
 }
 
-bool BrowserPage::PinnedSoftware() {
-    return zandrel_page_pinned_software() != 0;
+bool BrowserPage::DrawsInSoftware() {
+    const int pinned = zandrel_page_pinned_path();
+    return pinned != 0 ? pinned == 2 : zandrel_page_emulated_gpu() != 0;
 }
 
 bool BrowserPage::PinnedSharp() {

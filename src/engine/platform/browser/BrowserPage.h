@@ -16,8 +16,10 @@ class BrowserPage {
     static void CanvasSize(int& width, int& height);
     // The screen's pixels per CSS pixel.
     static double PixelRatio();
-    // A benchmark pinned the drawing to software, or the canvas at the screen's full pixel ratio.
-    static bool PinnedSoftware();
+    // The game draws in software rather than through WebGL: the browser's WebGL runs on an
+    // emulated GPU (or a benchmark pinned the choice).
+    static bool DrawsInSoftware();
+    // A benchmark pinned the canvas at the screen's full pixel ratio.
     static bool PinnedSharp();
     static bool IsHidden();
     // True once per history back (or browser back button) since the last call.

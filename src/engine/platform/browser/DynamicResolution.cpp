@@ -21,8 +21,10 @@ constexpr int kLateAllowed = 1;
 constexpr double kStallMs = 250.0;
 // The frames right after a change carry the resize itself.
 constexpr int kSettleFrames = 3;
-// Calm windows before trying a sharper step; doubled each time a try does not hold.
+// Calm windows before trying a sharper step; doubled each time a try does not hold through
+// its trial (a step that only just fits fails now and then, and each failure costs frames).
 constexpr int kFirstPatience = 3;
+constexpr int kTrialWindows = 3;
 constexpr int kLongestPatience = 48;
 // The share of the budget the game's own work may take at the sharper step.
 constexpr double kWorkShare = 0.7;
@@ -54,8 +56,8 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
         workMs_ = 0.0;
         calm_ = 0;
         // A sharper step that did not hold is tried again only after a longer calm.
-        if (trying_) patience_ = std::min(kLongestPatience, patience_ * 2);
-        trying_ = false;
+        if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
+        trial_ = 0;
         if (level_ + 1 >= static_cast<int>(ratios_.size())) return false;
         Move(+1);
         return true;
@@ -66,14 +68,14 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
     const bool calm = late_ == 0;
     frames_ = late_ = 0;
     workMs_ = 0.0;
-    trying_ = false;
+    if (trial_ > 0) --trial_;
     if (!calm || level_ == 0) {
         calm_ = 0;
         return false;
     }
     if (++calm_ < patience_ || !RoomAbove(meanWorkMs)) return false;
     calm_ = 0;
-    trying_ = true;
+    trial_ = kTrialWindows;
     Move(-1);
     return true;
 }

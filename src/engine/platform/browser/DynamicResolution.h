@@ -37,7 +37,7 @@ class DynamicResolution {
     int settle_ = 0;      // frames after a change that are not judged (the resize itself)
     int calm_ = 0;        // windows in a row without a late frame
     int patience_ = 0;    // calm windows to wait before trying a sharper step
-    bool trying_ = false; // the last change was a try upwards
+    int trial_ = 0;       // windows left in which a try upwards may still fail
 };
 
 }  // namespace engine
