@@ -125,8 +125,12 @@ def main():
         browser.screenshot(os.path.join(args.shots, "1-launch.png"))
         browser.wait_for(shown("Home"), 30, "the home screen")
         size = browser.evaluate("[innerWidth, innerHeight, devicePixelRatio, canvas.width, canvas.height]")
-        check(size[3] == round(size[0] * size[2]) and size[4] == round(size[1] * size[2]),
-              "the canvas fills the phone's screen at its pixel ratio %s" % size)
+        box = browser.canvas_box()
+        # Its sharpness follows the frame time: from the device's pixel ratio down to half a
+        # canvas pixel per CSS pixel, the same on both axes.
+        across, down = size[3] / size[0], size[4] / size[1]
+        check(box == [0, 0, size[0], size[1]] and abs(across - down) < 0.01 and 0.49 <= across <= size[2] + 0.01,
+              "the canvas fills the phone's screen, %.2f canvas pixels per CSS pixel %s" % (across, size))
         browser.pump(1.5)
         browser.screenshot(os.path.join(args.shots, "2-home.png"))
 
