@@ -25,10 +25,11 @@ LOOK_AROUND = [(540, 450), (880, 450), (200, 450), (540, 350), (830, 800), (250,
 # second); while it sees none, the hero walks towards one place for LOOK_SCANS looks.
 SCAN_FRAMES = 15
 LOOK_SCANS = 10
-# The pictures the fight step reads are this many image pixels across the canvas: an enemy's
-# health bar is then still two or three pixels wide, and taking and reading one costs about a
-# third of a second here.
-FIGHT_WIDTH = 240
+# The pictures the fight step reads are this many image pixels across the canvas, one a CSS
+# pixel: a canvas the dynamic resolution drew at one canvas pixel per CSS pixel or less loses
+# nothing, and an enemy's health bar keeps its three reds. Taking and reading one costs about
+# half a second here.
+FIGHT_WIDTH = 412
 
 
 def free_port():
