@@ -65,31 +65,39 @@ void SolidSpan(std::uint32_t* out, int count, const ConstantSource& source) {
     }
 }
 
-template <bool kTinted>
-void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t,
-                  std::uint32_t tint) {
-    auto put = [&](int i, std::uint32_t texel) {
-        pixel::BlendInto(out[i], kTinted ? pixel::Modulate(texel, tint) : texel);
-    };
-    // Coordinates are affine along the span: when both ends are inside the texture, every
-    // pixel between them is, and the per-pixel clamp can go.
+// The texels under a span's pixels, into `to`. Coordinates are affine along the span: when
+// both ends are inside the texture, every pixel between them is, and the per-pixel clamp can go.
+void FetchTexels(std::uint32_t* to, int count, const TextureView& texture, TexelStep t) {
     const std::int64_t uLast = t.u + t.du * (count - 1), vLast = t.v + t.dv * (count - 1);
     const std::int64_t uLimit = static_cast<std::int64_t>(texture.width) << 16;
     const std::int64_t vLimit = static_cast<std::int64_t>(texture.height) << 16;
-    if (std::min(t.u, uLast) >= 0 && std::max(t.u, uLast) < uLimit && std::min(t.v, vLast) >= 0 &&
-        std::max(t.v, vLast) < vLimit) {
+    if (std::min(t.u, uLast) < 0 || std::max(t.u, uLast) >= uLimit || std::min(t.v, vLast) < 0 ||
+        std::max(t.v, vLast) >= vLimit) {
         for (int i = 0; i < count; ++i, t.u += t.du, t.v += t.dv)
-            put(i, texture.texels[(t.v >> 16) * texture.width + (t.u >> 16)]);
+            to[i] = texture.At(t.u, t.v);
+    } else if (t.dv == 0) {
+        const std::uint32_t* row = texture.texels + (t.v >> 16) * texture.width;
+        for (int i = 0; i < count; ++i, t.u += t.du)
+            to[i] = row[t.u >> 16];
     } else {
         for (int i = 0; i < count; ++i, t.u += t.du, t.v += t.dv)
-            put(i, texture.At(t.u, t.v));
+            to[i] = texture.texels[(t.v >> 16) * texture.width + (t.u >> 16)];
     }
 }
 
-// One texel per pixel along a texture row: the copy of a cached layer or an unscaled picture.
-void RowSpan(std::uint32_t* out, int count, const std::uint32_t* texels) {
-    for (int i = 0; i < count; ++i)
-        pixel::BlendInto(out[i], texels[i]);
+// Fetched, tinted and blended in pieces small enough to stay in the cache: the blend then runs
+// four pixels at a time instead of texel by texel.
+void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t, std::uint32_t tint) {
+    constexpr int kPiece = 128;
+    std::uint32_t piece[kPiece];
+    for (int done = 0; done < count; done += kPiece) {
+        const int n = std::min(kPiece, count - done);
+        FetchTexels(piece, n, texture, t);
+        t.u += t.du * n;
+        t.v += t.dv * n;
+        if (tint != kOpaqueWhite) pixel::ModulateRow(piece, piece, n, tint);
+        pixel::BlendRow(out + done, piece, n);
+    }
 }
 
 // Vertex colours interpolated per pixel, channels in 16.16 fixed point.
@@ -329,13 +337,9 @@ void SoftwareRasterizer::Triangle(const Texture* texture, const Vertex2D& a, con
         }
         ForEachSpan(p0, p1, p2, rows,
                     [&](std::uint32_t*, int count, int x, int y) { AddSolidSpan(y, x, x + count); });
-    } else if (color[0] == kOpaqueWhite) {
+    } else if (pixel::Alpha(color[0]) != 0u) {
         ForEachSpan(p0, p1, p2, rows, [&](std::uint32_t* out, int count, int x, int y) {
-            TexturedSpan<false>(out, count, view, texels(x, y), color[0]);
-        });
-    } else {
-        ForEachSpan(p0, p1, p2, rows, [&](std::uint32_t* out, int count, int x, int y) {
-            TexturedSpan<true>(out, count, view, texels(x, y), color[0]);
+            TexturedSpan(out, count, view, texels(x, y), color[0]);
         });
     }
 }
@@ -358,6 +362,8 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
         tint = pixel::Modulate(texture->pixels()[0], tint);
         texture = nullptr;
     }
+    // A clear tint leaves every texel clear.
+    if (pixel::Alpha(tint) == 0u) return;
     if (!texture) {
         const ConstantSource solid = pixel::Prepare(tint);
         for (int y = yBegin; y < yEnd; ++y)
@@ -371,33 +377,69 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
     const float dvdy = (uvAtMax.y - uvAtMin.y) * th / (max.y - min.y);
     const float u = uvAtMin.x * tw + (static_cast<float>(xBegin) + 0.5f - min.x) * dudx;
     const std::int64_t uStart = ToFixed(u), uStep = ToFixed(dudx);
-    // Whole texels one for one along the row: copy the row's texels straight through.
-    const bool oneToOne = uStep == 65536 && uStart >= 0 &&
-                          (uStart >> 16) + count <= static_cast<std::int64_t>(view.width) &&
-                          tint == kOpaqueWhite;
-    for (int y = yBegin; y < yEnd; ++y) {
-        const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
-        std::uint32_t* out = Row(y) + xBegin;
-        if (oneToOne) {
+    const bool tinted = tint != kOpaqueWhite;
+    if (scratch_.size() < static_cast<std::size_t>(count)) scratch_.resize(static_cast<std::size_t>(count));
+    std::uint32_t* const scratch = scratch_.data();
+    // Whole texels one for one along the row: the row's texels go straight through, and with
+    // the texture's opacity runs its empty parts are skipped and its opaque ones copied.
+    if (uStep == 65536 && uStart >= 0 && (uStart >> 16) + count <= static_cast<std::int64_t>(view.width)) {
+        const auto column = static_cast<int>(uStart >> 16);
+        // Over an opaque run the tinted texels are the result as they are.
+        const bool opaqueTint = pixel::Alpha(tint) == 255u;
+        auto piece = [&](std::uint32_t* to, const std::uint32_t* from, int n, bool opaque) {
+            if (!tinted) {
+                if (opaque)
+                    std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof *to);
+                else
+                    pixel::BlendRow(to, from, n);
+            } else if (opaque && opaqueTint) {
+                pixel::ModulateRow(to, from, n, tint);
+            } else {
+                pixel::ModulateRow(scratch, from, n, tint);
+                pixel::BlendRow(to, scratch, n);
+            }
+        };
+        for (int y = yBegin; y < yEnd; ++y) {
+            const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
             const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));
-            const auto column = static_cast<int>(uStart >> 16);
             const std::uint32_t* texels = view.texels + static_cast<std::ptrdiff_t>(row) * view.width;
+            std::uint32_t* out = Row(y) + xBegin;
             if (!runs) {
-                RowSpan(out, count, texels + column);
+                piece(out, texels + column, count, false);
                 continue;
             }
             runs->ForEach(row, column, column + count, [&](int begin, int end, bool opaque) {
-                std::uint32_t* to = out + (begin - column);
-                if (opaque)
-                    std::memcpy(to, texels + begin, static_cast<std::size_t>(end - begin) * sizeof *to);
-                else
-                    RowSpan(to, end - begin, texels + begin);
+                piece(out + (begin - column), texels + begin, end - begin, opaque);
             });
-        } else if (tint == kOpaqueWhite) {
-            TexturedSpan<false>(out, count, view, {uStart, v, uStep, 0}, tint);
-        } else {
-            TexturedSpan<true>(out, count, view, {uStart, v, uStep, 0}, tint);
         }
+        return;
+    }
+    // Scaled or mirrored: neighbouring rows often sample the same texel row (always, when the
+    // picture is enlarged), so each fetched and tinted row is kept for the rows after it, with
+    // whether it is all clear (skipped) or all opaque (copied).
+    int fetchedRow = -1;
+    std::uint32_t alphaAll = 0, alphaAny = 0;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
+        const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));
+        if (row != fetchedRow) {
+            FetchTexels(scratch, count, view, {uStart, static_cast<std::int64_t>(row) << 16, uStep, 0});
+            if (tinted) pixel::ModulateRow(scratch, scratch, count, tint);
+            alphaAll = 0xFF000000u;
+            alphaAny = 0;
+            for (int i = 0; i < count; ++i) {
+                alphaAll &= scratch[i];
+                alphaAny |= scratch[i];
+            }
+            alphaAll >>= 24;
+            alphaAny >>= 24;
+            fetchedRow = row;
+        }
+        std::uint32_t* out = Row(y) + xBegin;
+        if (alphaAll == 255u)
+            std::memcpy(out, scratch, static_cast<std::size_t>(count) * sizeof *out);
+        else if (alphaAny != 0u)
+            pixel::BlendRow(out, scratch, count);
     }
 }
 

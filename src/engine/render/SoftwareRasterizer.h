@@ -55,6 +55,8 @@ class SoftwareRasterizer {
     std::vector<Span> solidSpans_;
     int solidTop_ = 0, solidBottom_ = 0;
     std::uint32_t solidColor_ = 0;
+    // A row of texels fetched and tinted for a rectangle.
+    std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace engine

@@ -118,7 +118,7 @@ void SoftwareRenderDevice::EndTarget() {
     if (!target_) return;
     // Other devices that hold a copy of the texture must fetch the new pixels.
     target_->MarkChanged();
-    TargetRuns& entry = targetRuns_[target_->id()];
+    TextureRuns& entry = runs_[target_->id()];
     entry.runs.Build(target_->pixels().data(), target_->width(), target_->height());
     entry.version = target_->version();
     target_ = nullptr;
@@ -130,13 +130,19 @@ std::vector<std::uint32_t> SoftwareRenderDevice::ReadPixels() {
     return Output();
 }
 
-const OpacityRuns* SoftwareRenderDevice::RunsOf(const Texture& texture) const {
-    const auto it = targetRuns_.find(texture.id());
-    return it != targetRuns_.end() && it->second.version == texture.version() ? &it->second.runs : nullptr;
+const OpacityRuns* SoftwareRenderDevice::RunsOf(const Texture& texture) {
+    // The target being drawn is still changing.
+    if (&texture == target_) return nullptr;
+    TextureRuns& entry = runs_[texture.id()];
+    if (entry.version != texture.version()) {
+        entry.runs.Build(texture.pixels().data(), texture.width(), texture.height());
+        entry.version = texture.version();
+    }
+    return &entry.runs;
 }
 
 void SoftwareRenderDevice::ForgetTexture(std::uint64_t textureId) {
-    targetRuns_.erase(textureId);
+    runs_.erase(textureId);
     if (!target_ || target_->id() != textureId) return;
     target_ = nullptr;
     rasterizer_.SetTarget(frame_.data(), width_, height_);
