@@ -147,9 +147,9 @@ class EdgeWalk {
     std::int64_t x_, step_;
 };
 
-// The first pixel whose centre is at or right of a fixed-point x.
+// The first pixel whose centre is at or right of a fixed-point x (within the buffer's reach).
 int FirstColumn(std::int64_t x) {
-    return static_cast<int>(std::clamp<std::int64_t>((x + 0x7FFF) >> 16, -(1 << 30), 1 << 30));
+    return static_cast<int>((x + 0x7FFF) >> 16);
 }
 
 // The buffer rows a triangle may touch, with the clip's columns.
@@ -166,11 +166,16 @@ void ForEachSpan(const Vector2& p0, const Vector2& p1, const Vector2& p2, const 
     // between the long edge and the lower one.
     const int middleRow = std::clamp(FirstCentreAtOrAfter(p1.y), rows.begin, rows.end);
     EdgeWalk longEdge(p0, p2, rows.begin);
+    // The clip's columns in fixed point: the first column is monotonic in x, so clamping x to
+    // these gives what clamping the column to the clip would, in one step per side, and keeps
+    // far-off edges from overflowing. Thin slivers of a cone fan make this loop a hot one.
+    const std::int64_t left = (static_cast<std::int64_t>(rows.x0) << 16) - 0x7FFF;
+    const std::int64_t right = (static_cast<std::int64_t>(rows.x1) << 16) - 0x7FFF;
     auto half = [&](EdgeWalk shortEdge, int begin, int end) {
         for (int y = begin; y < end; ++y, longEdge.Next(), shortEdge.Next()) {
             const std::int64_t xa = longEdge.x(), xb = shortEdge.x();
-            const int xBegin = std::max(rows.x0, FirstColumn(std::min(xa, xb)));
-            const int xEnd = std::min(rows.x1, FirstColumn(std::max(xa, xb)));
+            const int xBegin = FirstColumn(std::clamp(std::min(xa, xb), left, right));
+            const int xEnd = FirstColumn(std::clamp(std::max(xa, xb), left, right));
             if (xBegin < xEnd)
                 paint(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.stride + xBegin, xEnd - xBegin,
                       xBegin, y);
@@ -198,7 +203,7 @@ void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height)
     SetClip(std::nullopt);
 }
 
-void SoftwareRasterizer::AddSolidSpan(int y, int begin, int end) {
+inline void SoftwareRasterizer::AddSolidSpan(int y, int begin, int end) {
     Span& span = solidSpans_[static_cast<std::size_t>(y)];
     if (span.begin == span.end) {
         span = {begin, end};
