@@ -55,6 +55,7 @@ constexpr int kSavedFrameInterval = 50;
 struct FrameTimes {
     double mean = 0.0, median = 0.0, p95 = 0.0;
     int drawCalls = 0;
+    int sceneryRedraws = 0;  // frames that redrew the cached scenery layers
 };
 
 struct LevelShape {
@@ -94,6 +95,7 @@ bool Measure(int level, engine::RenderDevice& device, FrameTimes& times, LevelSh
                 device.Present();
                 ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+                times.sceneryRedraws += render.lastFrame().staticRedrawn;
                 if (!saveTo.empty() && i % kSavedFrameInterval == 0) {
                     char name[32];
                     std::snprintf(name, sizeof name, "/frame_%03d.png", i);
@@ -131,6 +133,7 @@ void Report(const char* name, int level, engine::RenderDevice& device, const cha
     std::printf("  level %d: %d x %d cells, %d enemies, %d vision cones, %d draw calls in the last frame\n",
                 level, shape.columns, shape.rows, shape.enemies, shape.cones, times.drawCalls);
     std::printf("  %.2f ms per frame (median %.2f, p95 %.2f)%s\n", times.mean, times.median, times.p95, target);
+    std::printf("  cached scenery redrawn in %d of the frames\n", times.sceneryRedraws);
 }
 
 }  // namespace
