@@ -38,15 +38,32 @@ Scene::~Scene() {
     timedCalls_->Clear();
     tweens_->Clear();
     objects_.clear();
+    typeIndex_.clear();
     // Last added first, each taken out of the list before it dies: a system's destructor may
     // still look up the systems it was added after (the UI detaches from the world drawing).
     while (!systems_.empty()) {
         std::unique_ptr<SceneSystem> last = std::move(systems_.back());
         systems_.pop_back();
+        systemBySlot_.clear();
         last.reset();
     }
     if (currentScene == this) currentScene = nullptr;
     if (creationTarget == this) creationTarget = nullptr;
+}
+
+std::size_t Scene::NextTypeSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Scene::ComponentChanged(Component& component) {
+    for (TypeIndex& index : typeIndex_)
+        if (index.built && index.cast(&component)) index.built = false;
+}
+
+void Scene::ObjectChanged(const GameObject& object) {
+    for (const auto& c : object.components_)
+        ComponentChanged(*c);
 }
 
 Scene* Scene::Current() {
@@ -76,6 +93,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     raw->components_.push_back(std::move(transform));
     raw->sceneIndex_ = objects_.size();
     objects_.push_back(std::move(object));
+    ObjectChanged(*raw);
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -88,6 +106,7 @@ void Scene::Attach(GameObject& owner, std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = &owner;
     owner.components_.push_back(std::move(component));
+    ComponentChanged(*c);
     if (!IsLive()) return;
     ListInPhases(*c);
     if (!owner.activeInHierarchy_) return;
@@ -146,6 +165,7 @@ GameObject* Scene::CopyHierarchy(const GameObject& original, Transform* parent) 
     copy->transform_->localPosition_ = original.transform_->localPosition_;
     copy->transform_->localRotation_ = original.transform_->localRotation_;
     copy->transform_->localScale_ = original.transform_->localScale_;
+    copy->transform_->Moved();
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->activeSelf_ = original.activeSelf_;
@@ -160,6 +180,7 @@ GameObject* Scene::CopyHierarchy(const GameObject& original, Transform* parent) 
         clone->gameObject_ = copy;
         context->Map(&source, clone.get());
         copy->components_.push_back(std::move(clone));
+        ComponentChanged(*copy->components_.back());
     }
     for (Transform* child : original.transform_->children())
         CopyHierarchy(*child->gameObject(), copy->transform_);
@@ -302,6 +323,7 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     UnlistFromPhases(c);
     if (c.startQueued_) std::erase(pendingStart_, &c);
+    ComponentChanged(c);
     std::erase_if(owner.components_, [&](const auto& owned) { return owned.get() == &c; });
 }
 
@@ -339,9 +361,11 @@ void Scene::DestroyNow(GameObject& root) {
     for (GameObject* object : subtree) {
         const std::size_t index = object->sceneIndex_;
         std::unique_ptr<GameObject> owned = std::move(objects_[index]);
+        ObjectChanged(*owned);
         if (index + 1 != objects_.size()) {
             objects_[index] = std::move(objects_.back());
             objects_[index]->sceneIndex_ = index;
+            ObjectChanged(*objects_[index]);
         }
         objects_.pop_back();
         owned.reset();

@@ -7,6 +7,7 @@
 // Engine services that take part in the frame (physics, input, animation, drawing) plug
 // in as SceneSystems; the core knows none of them.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -80,20 +81,15 @@ class Scene {
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& object : objects_) {
-            if (object->markedForDestroy_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-            if (auto* found = object->GetComponent<T>()) return found;
-        }
+        for (const IndexedComponent& entry : IndexOf<T>())
+            if (Findable(entry, includeInactive)) return static_cast<T*>(entry.typed);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (const auto& object : objects_) {
-            if (object->markedForDestroy_ || (!includeInactive && !object->activeInHierarchy_)) continue;
-            for (T* c : object->GetComponents<T>())
-                found.push_back(c);
-        }
+        for (const IndexedComponent& entry : IndexOf<T>())
+            if (Findable(entry, includeInactive)) found.push_back(static_cast<T*>(entry.typed));
         return found;
     }
     GameObject* FindByName(std::string_view name) const;
@@ -102,17 +98,30 @@ class Scene {
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
+    // Looked up on every ray and every sound, so the answer is kept per type until the list of
+    // systems changes.
     template <class S>
     S* FindSystem() const {
-        for (const auto& s : systems_)
-            if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
-        return nullptr;
+        const std::size_t slot = TypeSlot<S>();
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1);
+        KnownSystem& known = systemBySlot_[slot];
+        if (!known.looked) {
+            known.looked = true;
+            known.system = nullptr;
+            for (const auto& s : systems_)
+                if (auto* typed = dynamic_cast<S*>(s.get())) {
+                    known.system = typed;
+                    break;
+                }
+        }
+        return static_cast<S*>(known.system);
     }
     template <class S, class... Args>
     S& GetOrAddSystem(Args&&... args) {
         if (S* existing = FindSystem<S>()) return *existing;
         auto owned = std::make_unique<S>(std::forward<Args>(args)...);
         S& ref = *owned;
+        systemBySlot_.clear();
         systems_.push_back(std::move(owned));
         std::stable_sort(systems_.begin(), systems_.end(),
                          [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
@@ -132,7 +141,6 @@ class Scene {
     friend class Component;
     friend class Transform;
 
-    void Register(std::unique_ptr<GameObject> object);
     void Attach(GameObject& owner, std::unique_ptr<Component> component);
     void RefreshActive(GameObject& object, bool parentActive);
     void EnableComponent(Component& component);
@@ -152,9 +160,68 @@ class Scene {
     GameObject* CopyHierarchy(const GameObject& original, Transform* parent);
     void ActivateCopied(GameObject& object);
 
+    // A small number per C++ type, handed out on first use, to index the lookups below.
+    static std::size_t NextTypeSlot();
+    template <class T>
+    static std::size_t TypeSlot() {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
+    }
+
+    // Every component of one type, in the order a walk over the objects meets them, rebuilt
+    // only after a component of that type came or went or its object moved in the scene's
+    // order: the game asks for all enemies every frame, and a walk over every object of a
+    // large level with a cast per component cost more than the enemies' own thinking. Bullets
+    // and effects come and go every frame, so a change drops only the lists it touches.
+    // Whether each one counts (active, being destroyed) is asked at lookup, as that changes
+    // without components coming or going.
+    struct IndexedComponent {
+        Component* component;
+        void* typed;  // the component as the indexed type
+    };
+    struct TypeIndex {
+        bool built = false;
+        void* (*cast)(Component*) = nullptr;  // the component as the type, or null
+        std::vector<IndexedComponent> entries;
+    };
+    template <class T>
+    static void* CastTo(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    template <class T>
+    const std::vector<IndexedComponent>& IndexOf() const {
+        const std::size_t slot = TypeSlot<T>();
+        if (slot >= typeIndex_.size()) typeIndex_.resize(slot + 1);
+        TypeIndex& index = typeIndex_[slot];
+        if (!index.built) {
+            index.cast = &CastTo<T>;
+            index.entries.clear();
+            for (const auto& object : objects_)
+                for (const auto& c : object->components_)
+                    if (auto* typed = dynamic_cast<T*>(c.get())) index.entries.push_back({c.get(), typed});
+            index.built = true;
+        }
+        return index.entries;
+    }
+    static bool Findable(const IndexedComponent& entry, bool includeInactive) {
+        const GameObject& object = *entry.component->gameObject_;
+        return !entry.component->markedForDestroy_ && !object.markedForDestroy_ &&
+               (includeInactive || object.activeInHierarchy_);
+    }
+    // The component came, goes, or its object moved in the scene's order.
+    void ComponentChanged(Component& component);
+    void ObjectChanged(const GameObject& object);
+
+    struct KnownSystem {
+        bool looked = false;
+        void* system = nullptr;  // as the looked-up type
+    };
+
     SceneKind kind_;
     Clock clock_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    mutable std::vector<TypeIndex> typeIndex_;
+    mutable std::vector<KnownSystem> systemBySlot_;
     // Per phase, the components that take part in it (those that turn out not to override
     // the phase's method drop out after their first call).
     std::vector<Component*> phases_[3];

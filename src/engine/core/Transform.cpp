@@ -7,35 +7,45 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Transform::Moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_)
+        child->Moved();
 }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+// The same sums as walking up the parents each time, so a kept pose is the one that walk gives.
+void Transform::Refresh_World() const {
+    const Matrix4 local = math::TRS(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+        const WorldPose& above = parent_->World();
+        world_.matrix = above.matrix * local;
+        world_.position = Vector3(above.matrix * Vector4(localPosition_, 1.0f));
+        world_.rotation = glm::normalize(above.rotation * localRotation_);
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldStale_ = false;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ =
         parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& rotation) {
     SetPosition(world);
     SetRotation(rotation);
-}
-
-Matrix4 Transform::localToWorldMatrix() const {
-    const Matrix4 local = math::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const {
@@ -65,11 +75,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         localScale_ = worldScale / glm::max(parentScale, Vector3(math::kEpsilon));
+        Moved();
     }
     GameObject* object = gameObject();
     if (object && object->scene())

@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale relative to the parent, and the parent/children links.
-// World values are derived on demand by walking up the parents; levels are shallow, so
-// that is cheaper than keeping caches coherent.
+// World values are worked out on demand from the parents' and then kept until this transform
+// or one above it changes: vision, physics and drawing ask each moving object for its pose
+// many times a frame, and working it out afresh through every parent was a tenth of a frame.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,15 +23,24 @@ class Transform final : public ComponentOf<Transform> {
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Moved();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(math::Euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    Vector3 position() const { return World().position; }
+    Quaternion rotation() const { return World().rotation; }
+    Vector3 lossyScale() const { return World().scale; }
     void SetPosition(const Vector3& world);
     void SetRotation(const Quaternion& world);
     void SetPositionAndRotation(const Vector3& world, const Quaternion& rotation);
@@ -42,7 +52,7 @@ class Transform final : public ComponentOf<Transform> {
     Vector3 up() const { return rotation() * math::Up(); }
     void SetForward(const Vector3& direction) { SetRotation(math::LookRotation(direction)); }
 
-    Matrix4 localToWorldMatrix() const;
+    Matrix4 localToWorldMatrix() const { return World().matrix; }
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -79,6 +89,23 @@ class Transform final : public ComponentOf<Transform> {
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    struct WorldPose {
+        Matrix4 matrix{1.0f};
+        Vector3 position{0.0f};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1.0f};
+    };
+    // Every transform below one that is out of date is out of date too (a pose is only worked
+    // out after its parent's), so marking stops at the first one already marked.
+    void Moved();
+    const WorldPose& World() const {
+        if (worldStale_) Refresh_World();
+        return world_;
+    }
+    void Refresh_World() const;
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

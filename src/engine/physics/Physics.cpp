@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -53,6 +55,18 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
                       bool hitTriggers) {
     PhysicsHit ignored;
     return Raycast(origin, direction, ignored, maxDistance, mask, hitTriggers);
+}
+
+void Physics::RaycastFan(const Vector3& origin, const std::vector<Vector3>& directions, float maxDistance,
+                         LayerMask mask, bool hitTriggers, std::vector<float>& distances) {
+    distances.assign(directions.size(), maxDistance);
+    PhysicsSystem* system = PhysicsSystem::Current();
+    if (!system) return;
+    system->FlushIfPending();
+    static std::vector<std::optional<RaycastHit>> raw;
+    system->world().RaycastFan(origin, directions, maxDistance, mask, hitTriggers, raw);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] && system->ColliderOf(raw[i]->userData)) distances[i] = std::min(raw[i]->distance, maxDistance);
 }
 
 std::vector<PhysicsHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,

@@ -36,6 +36,11 @@ class Physics {
     static std::vector<PhysicsHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = kInfinity, LayerMask mask = kAllLayers,
                                               bool hitTriggers = true);
+    // Rays from one point, as a vision cone casts its fan: for each direction, how far it goes
+    // before a collider on the mask stops it (maxDistance when none does), as Raycast would say
+    // one by one, in a fraction of the time.
+    static void RaycastFan(const Vector3& origin, const std::vector<Vector3>& directions, float maxDistance,
+                           LayerMask mask, bool hitTriggers, std::vector<float>& distances);
     // A sphere of `radius` swept along direction: the first collider it would touch; hit.distance
     // is how far its centre gets, hit.point where it touches.
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, PhysicsHit& hit,

@@ -11,6 +11,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/QueryGrid.h"
+#include "engine/physics/RayFan.h"
 #include "engine/physics/ShapeGeometry.h"
 #include "engine/physics/SlotPool.h"
 
@@ -94,6 +95,11 @@ float InnerRadius(const ShapeExtent& extent) {
 
 enum class Motion { None, Kinematic, Dynamic };
 
+struct Ray {
+    glm::vec3 direction;
+    float length;
+};
+
 struct ColliderRecord {
     ColliderDef def;  // layer and scale kept current; def.body is not (see body)
     ShapeExtent extent;
@@ -159,6 +165,10 @@ struct PhysicsWorld::Impl {
     // leaves a lopsided tree that slows the swept tests of every bullet, so it is rebuilt once they settle.
     int stepsUntilTreeRebuild = 0;
     QueryGrid grid{kQueryCellSize};
+    // Kept between fans so that casting one allocates nothing.
+    RayFan fan;
+    std::vector<Ray> fanRays;
+    std::vector<glm::vec3> fanDirections;
     std::array<std::uint64_t, kLayerCount> layerChanges{};
 
     btDefaultCollisionConfiguration configuration;
@@ -500,10 +510,6 @@ bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-struct Ray {
-    glm::vec3 direction;
-    float length;
-};
 
 std::optional<Ray> UsableRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
     const float length = glm::length(direction);
@@ -811,6 +817,54 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         return closest->distance;
     });
     return closest;
+}
+
+void PhysicsWorld::RaycastFan(const glm::vec3& origin, const std::vector<glm::vec3>& directions,
+                              float maxDistance, LayerMask layerMask, bool hitTriggers,
+                              std::vector<std::optional<RaycastHit>>& hits) const {
+    hits.assign(directions.size(), std::nullopt);
+    std::vector<Ray>& rays = impl_->fanRays;
+    std::vector<glm::vec3>& unit = impl_->fanDirections;
+    rays.clear();
+    unit.clear();
+    // Every ray lies between the origin and its end, so the box round those holds them all: for
+    // a cone's fan a quarter of the square round its whole reach.
+    glm::vec3 low = origin;
+    glm::vec3 high = origin;
+    bool any = false;
+    for (const glm::vec3& direction : directions) {
+        const auto ray = UsableRay(origin, direction, maxDistance);
+        rays.push_back(ray.value_or(Ray{glm::vec3(0.0f), -1.0f}));
+        unit.push_back(rays.back().direction);
+        if (!ray) continue;
+        any = true;
+        const glm::vec3 end = origin + ray->direction * ray->length;
+        low = glm::min(low, end);
+        high = glm::max(high, end);
+    }
+    if (!any) return;
+    impl_->RefreshGridForQuery();
+    RayFan& fan = impl_->fan;
+    fan.Reset(origin, unit);
+    impl_->grid.ForEachInBox(low, high, [&](std::uint32_t slot) {
+        const ColliderRecord& c = impl_->colliders[slot];
+        if (!impl_->Queryable(c, layerMask, hitTriggers)) return;
+        const btCollisionObject& object = *impl_->ObjectOf(c);
+        btVector3 min;
+        btVector3 max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        const ShapeFrame frame = FrameOf(object);
+        fan.ForEachRayNear(ToGlm(min), ToGlm(max), [&](std::uint32_t i) {
+            const Ray& ray = rays[i];
+            if (ray.length < 0.0f) return;
+            std::optional<RaycastHit>& closest = hits[i];
+            const float wanted = closest ? closest->distance : ray.length;
+            const auto hit = IntersectRay(c.extent, frame, origin, ray.direction, wanted);
+            if (!hit || (closest && hit->distance >= closest->distance)) return;
+            closest = RaycastHit{origin + ray.direction * hit->distance, hit->normal, hit->distance,
+                                 impl_->IdOf(slot), impl_->BodyIdOf(c.body), c.def.userData};
+        });
+    });
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,

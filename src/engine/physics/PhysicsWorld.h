@@ -79,6 +79,11 @@ class PhysicsWorld {
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                        float maxDistance = kUnlimited, LayerMask layerMask = kAllLayers,
                                        bool hitTriggers = true) const;
+    // The closest hit of each ray from origin along directions[i], as Raycast gives it one by
+    // one, into hits[i]: the colliders near origin are found once and each only tried on the
+    // rays whose bearing crosses it.
+    void RaycastFan(const glm::vec3& origin, const std::vector<glm::vec3>& directions, float maxDistance,
+                    LayerMask layerMask, bool hitTriggers, std::vector<std::optional<RaycastHit>>& hits) const;
     // Closest first contact of a sphere swept from origin along direction: the distance is how far
     // its centre travels, the point where it touches. A sphere that already touches a collider
     // where it starts meets it at distance 0.

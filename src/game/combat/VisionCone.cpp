@@ -69,15 +69,6 @@ void VisionCone::Update() {
     }
 }
 
-float VisionCone::Cast(const Vector3& from, const engine::Quaternion& rotation, float degrees,
-                       float length) const {
-    const Vector3 direction = rotation * Fan_Direction(degrees);
-    engine::PhysicsHit hit;
-    if (engine::Physics::Raycast(from, direction, hit, length, obstacle_mask, false))
-        return std::min(hit.distance, length);
-    return length;
-}
-
 VisionCone::FanInputs VisionCone::Current_Inputs() const {
     return FanInputs{transform()->position(), transform()->rotation(), vision_angle, vision_range,
                      vision_near_range, precision, show_two_levels, obstacle_mask,
@@ -94,10 +85,12 @@ void VisionCone::Rebuild() {
     const std::vector<float> angles = Fan_Angles(vision_angle, precision);
     const float nearRadius = show_two_levels ? vision_near_range : vision_range;
     const float length = show_two_levels ? std::max(vision_range, nearRadius) : nearRadius;
-    std::vector<float> hits;
-    hits.reserve(angles.size());
+    std::vector<Vector3> directions;
+    directions.reserve(angles.size());
     for (float angle : angles)
-        hits.push_back(Cast(inputs.position, inputs.rotation, angle, length));
+        directions.push_back(inputs.rotation * Fan_Direction(angle));
+    std::vector<float> hits;
+    engine::Physics::RaycastFan(inputs.position, directions, length, obstacle_mask, false, hits);
     if (engine::MeshRenderer* renderer = nearRenderer.Get())
         Build_Near(*renderer->mesh, angles, hits, nearRadius);
     if (show_two_levels)

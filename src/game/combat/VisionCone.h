@@ -71,9 +71,6 @@ class VisionCone : public engine::ComponentOf<VisionCone> {
                     float radius) const;
     void Build_Far(engine::Mesh& mesh, const std::vector<float>& angles,
                    const std::vector<float>& hits) const;
-    // Distance along a fan direction to the first obstacle, or `length` when none is closer, for
-    // the cone standing at `from` turned by `rotation`.
-    float Cast(const engine::Vector3& from, const engine::Quaternion& rotation, float degrees, float length) const;
 };
 
 }  // namespace game

@@ -208,6 +208,46 @@ TEST_F(SceneTest, FindsActiveObjectsOnly) {
     EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
 }
 
+// The lookup by type is kept between calls; every way components come, go or move in the
+// scene's order must show in the next answer, in the order a fresh walk would give.
+TEST_F(SceneTest, FindByTypeFollowsComponentsComingAndGoing) {
+    auto labels = [] {
+        std::vector<std::string> seen;
+        for (Probe* probe : FindObjectsOfType<Probe>())
+            seen.push_back(probe->label);
+        return seen;
+    };
+    GameObject* plain = GameObject::Create("plain");
+    Probe* a = MakeProbe(scene, "a");
+    Probe* b = MakeProbe(scene, "b");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b"}));
+
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<QuietProbe>()->label = "c";  // a subtype counts as the type
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b", "c"}));
+
+    Probe* copy = Instantiate(b->gameObject())->GetComponent<Probe>();
+    copy->label = "b2";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a", "b", "c", "b2"}));
+
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a", "c", "b2"}));
+    b->gameObject()->SetActive(true);
+
+    Destroy(a);  // the component alone, gone from the answer at once, removed at the frame's end
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b", "c", "b2"}));
+    scene.Tick(0.02f);
+    Destroy(b->gameObject());
+    scene.Tick(0.02f);
+    // The last object took the destroyed one's place in the scene's order.
+    EXPECT_EQ(labels(), (std::vector<std::string>{"b2", "c"}));
+    // An object without one goes, and the one moved into its place has one.
+    Destroy(plain);
+    scene.Tick(0.02f);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"c", "b2"}));
+    EXPECT_EQ(FindObjectOfType<Probe>()->label, "c");
+}
+
 TEST_F(SceneTest, WorldTransformThroughParents) {
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});
@@ -219,6 +259,38 @@ TEST_F(SceneTest, WorldTransformThroughParents) {
     child->transform()->SetParent(nullptr);
     EXPECT_NEAR(child->transform()->position().x, 12, 1e-4);
     EXPECT_NEAR(child->transform()->eulerAngles().y, 90, 1e-3);
+}
+
+// World poses are kept between questions; each kind of change, at any height above, must
+// show in the next answer below it, read after the pose was already asked for once.
+TEST_F(SceneTest, KeptWorldPoseFollowsEveryChangeAbove) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", middle->transform());
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    Transform* t = leaf->transform();
+    auto near = [](const Vector3& a, const Vector3& b) { return glm::length(a - b) < 1e-4f; };
+    EXPECT_TRUE(near(t->position(), {1, 0, 0}));
+
+    root->transform()->SetPosition({10, 0, 0});
+    EXPECT_TRUE(near(t->position(), {11, 0, 0}));
+    middle->transform()->SetLocalEulerAngles({0, 90, 0});  // +x turns to -z
+    EXPECT_TRUE(near(t->position(), {10, 0, -1}));
+    EXPECT_NEAR(t->eulerAngles().y, 90, 1e-3);
+    root->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(t->position(), {10, 0, -2}));
+    EXPECT_TRUE(near(t->lossyScale(), {2, 2, 2}));
+
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetPosition({0, 5, 0});
+    middle->transform()->SetParent(other->transform(), false);
+    EXPECT_TRUE(near(t->position(), {0, 5, -1}));
+    other->transform()->Translate({1, 0, 0});
+    EXPECT_TRUE(near(t->position(), {1, 5, -1}));
+    EXPECT_TRUE(near(t->TransformPoint({1, 0, 0}), {1, 5, -2}));
+
+    GameObject* copy = Instantiate(middle);
+    EXPECT_TRUE(near(copy->transform()->GetChild(0)->position(), {0, 0, -1}));
 }
 
 TEST_F(SceneTest, KeepAliveSurvivesAReset) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,29 @@ TEST(PhysicsQueryCulling, FindsWhatTestingEveryColliderFinds) {
         for (const Placed& p : placed)
             touched += OverlapsSphere(p.shape, p.frame, origin / 1.5f, radius);
         ASSERT_EQ(world.OverlapSphere(origin / 1.5f, radius).size(), touched) << "sphere " << i;
+
+        // A fan from the same point: a vision cone's flat directions round a random heading, plus
+        // straight down and a few at random, must each get what a single ray gets.
+        if (i % 5 != 0) continue;
+        std::vector<glm::vec3> fan;
+        const float heading = unit(random) * 3.14159f;
+        for (int k = 0; k <= 60; ++k) {
+            const float angle = heading + (static_cast<float>(k) - 30.0f) * 0.05f;
+            fan.emplace_back(std::cos(angle), 0.0f, std::sin(angle));
+        }
+        fan.emplace_back(0.0f, -1.0f, 0.0f);
+        fan.push_back(direction);
+        fan.emplace_back(0.0f, 0.0f, 0.0f);  // no direction: no hit
+        std::vector<std::optional<RaycastHit>> fanHits;
+        world.RaycastFan(origin, fan, length, kAllLayers, true, fanHits);
+        ASSERT_EQ(fanHits.size(), fan.size());
+        for (std::size_t k = 0; k < fan.size(); ++k) {
+            const auto single = world.Raycast(origin, fan[k], length);
+            ASSERT_EQ(fanHits[k].has_value(), single.has_value()) << "ray " << i << " fan " << k;
+            if (single) {
+                ASSERT_EQ(fanHits[k]->distance, single->distance) << "ray " << i << " fan " << k;
+            }
+        }
     }
 }
 
