@@ -194,6 +194,7 @@ struct Gradient {
 
 void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
     Flush();
+    ResolveClear();
     pixels_ = pixels;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
@@ -236,6 +237,18 @@ void SoftwareRasterizer::Flush() {
     solidBottom_ = 0;
 }
 
+void SoftwareRasterizer::Clear(std::uint32_t color) {
+    Flush();
+    pendingClear_ = color;
+}
+
+void SoftwareRasterizer::ResolveClear() {
+    if (!pendingClear_) return;
+    if (pixels_)
+        std::fill(pixels_, pixels_ + static_cast<std::ptrdiff_t>(width_) * height_, *pendingClear_);
+    pendingClear_.reset();
+}
+
 void SoftwareRasterizer::SetClip(std::optional<PixelRect> clip) {
     Flush();
     clipX0_ = 0;
@@ -252,6 +265,7 @@ void SoftwareRasterizer::SetClip(std::optional<PixelRect> clip) {
 void SoftwareRasterizer::Triangle(const Texture* texture, const Vertex2D& a, const Vertex2D& b,
                                   const Vertex2D& c) {
     if (!pixels_ || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
+    ResolveClear();
     const Vertex2D* v[3] = {&a, &b, &c};
     auto above = [](const Vertex2D* p, const Vertex2D* q) {
         return p->position.y < q->position.y ||
@@ -370,6 +384,7 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
     // A clear tint leaves every texel clear.
     if (pixel::Alpha(tint) == 0u) return;
     if (!texture) {
+        ResolveClear();
         const ConstantSource solid = pixel::Prepare(tint);
         for (int y = yBegin; y < yEnd; ++y)
             SolidSpan(Row(y) + xBegin, count, solid);
@@ -404,21 +419,42 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
                 pixel::BlendRow(to, scratch, n);
             }
         };
+        // A clear still waiting goes only where the picture does not cover the buffer: it
+        // is filled in before what blends over it, and never under what replaces it.
+        const std::optional<std::uint32_t> under = pendingClear_;
+        pendingClear_.reset();
+        auto fill = [&](std::uint32_t* from, std::uint32_t* to) {
+            if (under) std::fill(from, to, *under);
+        };
+        if (under) {
+            fill(pixels_, Row(yBegin));
+            fill(Row(yEnd), Row(height_));
+        }
         for (int y = yBegin; y < yEnd; ++y) {
             const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
             const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));
             const std::uint32_t* texels = view.texels + static_cast<std::ptrdiff_t>(row) * view.width;
             std::uint32_t* out = Row(y) + xBegin;
+            fill(Row(y), out);
+            fill(out + count, Row(y) + width_);
             if (!runs) {
+                fill(out, out + count);
                 piece(out, texels + column, count, false);
                 continue;
             }
+            std::uint32_t* filled = out;
             runs->ForEach(row, column, column + count, [&](int begin, int end, bool opaque) {
-                piece(out + (begin - column), texels + begin, end - begin, opaque);
+                std::uint32_t* to = out + (begin - column);
+                fill(filled, to);
+                filled = to + (end - begin);
+                if (!opaque || (tinted && !opaqueTint)) fill(to, filled);
+                piece(to, texels + begin, end - begin, opaque);
             });
+            fill(filled, out + count);
         }
         return;
     }
+    ResolveClear();
     // Scaled or mirrored: neighbouring rows often sample the same texel row (always, when the
     // picture is enlarged), so each fetched and tinted row is kept for the rows after it, with
     // whether it is all clear (skipped) or all opaque (copied).

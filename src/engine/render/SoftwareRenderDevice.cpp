@@ -68,8 +68,7 @@ std::vector<std::uint32_t>& SoftwareRenderDevice::Output() {
 
 void SoftwareRenderDevice::Clear(const Color& color) {
     // Like SDL's clear: the whole output, whatever the clip.
-    std::vector<std::uint32_t>& out = Output();
-    std::fill(out.begin(), out.end(), Texture::PackRGBA(color));
+    rasterizer_.Clear(Texture::PackRGBA(color));
 }
 
 void SoftwareRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
@@ -116,6 +115,7 @@ void SoftwareRenderDevice::BeginTarget(Texture& target) {
 
 void SoftwareRenderDevice::EndTarget() {
     if (!target_) return;
+    rasterizer_.ResolveClear();
     // Other devices that hold a copy of the texture must fetch the new pixels.
     target_->MarkChanged();
     TextureRuns& entry = runs_[target_->id()];
@@ -127,7 +127,14 @@ void SoftwareRenderDevice::EndTarget() {
 }
 
 std::vector<std::uint32_t> SoftwareRenderDevice::ReadPixels() {
+    rasterizer_.ResolveClear();
     return Output();
+}
+
+const std::vector<std::uint32_t>& SoftwareRenderDevice::frame() {
+    // A clear waiting in a render target is the target's, and stays.
+    if (!target_) rasterizer_.ResolveClear();
+    return frame_;
 }
 
 const OpacityRuns* SoftwareRenderDevice::RunsOf(const Texture& texture) {

@@ -28,7 +28,7 @@ class SoftwareRenderDevice final : public RenderDevice {
     std::vector<std::uint32_t> ReadPixels() override;
     void Present() override {}
     // The frame's pixels (not a render target's), without a copy.
-    const std::vector<std::uint32_t>& frame() const { return frame_; }
+    const std::vector<std::uint32_t>& frame();
     void ForgetTexture(std::uint64_t textureId) override;
 
   private:

@@ -312,12 +312,16 @@ TEST(SoftwareRasterizer, PicturesMatchTexelByTexelBlending) {
         {"turned, wider than a piece", 2, 2, 140, 20, half, false, true},
         {"clear tint draws nothing", 3, 4, 10, 6, Color(1, 1, 1, 0)},
     };
+    // Over a background of every kind of pixel, itself partly transparent, and right after a
+    // clear (which the device lays down only where the picture leaves it showing).
+    const Color clearColor(0.2f, 0.4f, 0.6f, 1);
+    for (const bool cleared : {false, true})
     for (const PictureCase& c : cases) {
-        // A background of every kind of pixel, itself partly transparent.
         std::vector<std::uint32_t> background;
         for (int i = 0; i < kWidth * kHeight; ++i)
             background.push_back(Texture::PackRGBA(next(), next(), next(), i % 5 == 0 ? 255 : next()));
         std::vector<std::uint32_t> expected = background;
+        if (cleared) std::fill(expected.begin(), expected.end(), Texture::PackRGBA(clearColor));
         const std::uint32_t tint = Texture::PackRGBA(c.tint);
         for (int py = std::max(0, c.clip.y); py < std::min(kHeight, c.clip.y + c.clip.h); ++py)
             for (int px = std::max(0, c.clip.x); px < std::min(kWidth, c.clip.x + c.clip.w); ++px) {
@@ -334,6 +338,7 @@ TEST(SoftwareRasterizer, PicturesMatchTexelByTexelBlending) {
         SoftwareRenderDevice device(4, 4);
         Texture layer(kWidth, kHeight, background);
         device.BeginTarget(layer);
+        if (cleared) device.Clear(clearColor);
         device.SetClip(c.clip);
         Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // top-left, top-right, bottom-right, bottom-left
         if (c.mirrored)
@@ -352,6 +357,23 @@ TEST(SoftwareRasterizer, PicturesMatchTexelByTexelBlending) {
         device.EndTarget();
         for (int i = 0; i < kWidth * kHeight; ++i)
             ASSERT_EQ(got[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)])
-                << c.name << " at " << i % kWidth << "," << i / kWidth;
+                << c.name << (cleared ? " after a clear" : "") << " at " << i % kWidth << "," << i / kWidth;
     }
+}
+
+TEST(SoftwareRasterizer, AClearNothingDrewOverIsThereWhenThePixelsAreRead) {
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    const std::uint32_t redPixel = Texture::PackRGBA(red), bluePixel = Texture::PackRGBA(blue);
+    SoftwareRenderDevice device(6, 4);
+    device.Clear(red);
+    EXPECT_EQ(device.ReadPixels(), std::vector<std::uint32_t>(24, redPixel));
+    device.Clear(blue);
+    // Drawing into a target leaves the frame's clear behind it, and the target's own clear
+    // is in its pixels when drawing into it ends (and in what is copied from it).
+    Texture target(3, 2, std::vector<std::uint32_t>(6, 0));
+    device.BeginTarget(target);
+    device.Clear(red);
+    device.EndTarget();
+    EXPECT_EQ(target.pixels(), std::vector<std::uint32_t>(6, redPixel));
+    EXPECT_EQ(device.frame(), std::vector<std::uint32_t>(24, bluePixel));
 }
