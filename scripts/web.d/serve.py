@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Serves the browser build and hands /vOve/ (the cross-promotion service) through to the local
 service on the same origin, so the page reaches it without cross-origin rules. Files go out
-gzip-compressed when the browser takes it (site.py writes the .gz beside each)."""
+gzip-compressed when the browser takes it (site.py writes the .gz beside each). With a certificate
+(--tls-cert, --tls-key) it serves HTTPS, and hands out the authority that signed it (--tls-ca) at
+/zandrel-local-ca.crt for a phone to trust."""
 import argparse
+import hashlib
 import http.server
 import os
 import re
 import signal
 import socket
+import ssl
 import subprocess
 import sys
 import urllib.error
@@ -20,6 +24,20 @@ TYPES = {
 }
 
 
+CA_NAME = "zandrel-local-ca.crt"
+
+
+def explain_trust(address, ca):
+    """How a phone comes to trust this machine's certificate authority (once per phone)."""
+    with open(ca) as f:
+        der = ssl.PEM_cert_to_DER_cert(f.read())
+    fingerprint = ":".join("%02X" % b for b in hashlib.sha256(der).digest())
+    print("to trust it on a phone (once): open %s%s, accept the warning for that one download, then\n"
+          "  Android: Settings > Security > Encryption & credentials > Install a certificate > CA certificate\n"
+          "  iPhone: Settings > Profile Downloaded > Install, then General > About > Certificate Trust Settings\n"
+          "  and check its SHA-256 fingerprint there: %s" % (address, CA_NAME, fingerprint), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
@@ -27,6 +45,9 @@ def main():
     parser.add_argument("--bind", default="0.0.0.0")
     parser.add_argument("--promoservice", help="the service's program, started on a free port")
     parser.add_argument("--promo-arg", action="append", default=[], help="a switch for the service")
+    parser.add_argument("--tls-cert", help="the server's certificate (PEM): serve HTTPS")
+    parser.add_argument("--tls-key", help="its private key (PEM)")
+    parser.add_argument("--tls-ca", help="the authority's certificate, handed out for phones to trust")
     args = parser.parse_args()
     root = os.path.abspath(args.root)
 
@@ -51,6 +72,10 @@ def main():
         def do_GET(self):
             if self.path.startswith("/vOve/"):
                 return self.forward(None)
+            if args.tls_ca and self.path.split("?", 1)[0] == "/" + CA_NAME:
+                with open(args.tls_ca, "rb") as f:
+                    self.wfile.write(self.answer(200, "application/x-x509-ca-cert", f.read()))
+                return
             self.send_file()
 
         def do_HEAD(self):
@@ -124,7 +149,7 @@ def main():
                 self.wfile.write(self.answer(502, "text/plain", str(error).encode()))
                 return
             # The list names its icons at the service's own address: the page's origin instead.
-            origin = "http://" + (self.headers.get("Host") or "127.0.0.1:%d" % args.port)
+            origin = scheme + "://" + (self.headers.get("Host") or "127.0.0.1:%d" % args.port)
             data = data.replace(promo_address.encode(), origin.encode())
             self.wfile.write(self.answer(status, kind, data))
 
@@ -133,15 +158,36 @@ def main():
         raise KeyboardInterrupt
     signal.signal(signal.SIGTERM, stop)
 
-    server = http.server.ThreadingHTTPServer((args.bind, args.port), Handler)
-    print("serving the game on http://127.0.0.1:%d/" % server.server_address[1], flush=True)
+    scheme = "https" if args.tls_cert else "http"
+    if args.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.tls_cert, args.tls_key)
+
+        class Server(http.server.ThreadingHTTPServer):
+            daemon_threads = True
+
+            # The handshake runs on the request's own thread, so a slow or refusing client
+            # (a phone that does not trust the certificate yet) holds up no one else.
+            def finish_request(self, request, client_address):
+                request.settimeout(30)
+                try:
+                    request = context.wrap_socket(request, server_side=True)
+                except (ssl.SSLError, OSError):
+                    return
+                super().finish_request(request, client_address)
+    else:
+        Server = http.server.ThreadingHTTPServer
+    server = Server((args.bind, args.port), Handler)
+    print("serving the game on %s://127.0.0.1:%d/" % (scheme, server.server_address[1]), flush=True)
     try:
         # The address this machine would reach the network from (nothing is sent).
         with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as probe:
             probe.connect(("192.0.2.1", 9))
             lan = probe.getsockname()[0]
         if not lan.startswith("127.") and args.bind == "0.0.0.0":
-            print("on a phone on the same network: http://%s:%d/" % (lan, server.server_address[1]), flush=True)
+            print("on a phone on the same network: %s://%s:%d/" % (scheme, lan, server.server_address[1]), flush=True)
+            if args.tls_ca:
+                explain_trust("%s://%s:%d/" % (scheme, lan, server.server_address[1]), args.tls_ca)
     except OSError:
         pass
     try:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes the served site from Emscripten's output: the page, the install manifest with icons
-drawn here, the service worker that keeps the offline copy, and a gzip copy of every file.
+"""Makes the served site from Emscripten's output: the page, the launch screen's art the page
+shows before the game's first frame, the install manifest with icons drawn here, the service worker that keeps the offline copy, and a gzip copy of every file.
 Prints the size of the first download, compressed as the server sends it."""
 import gzip
 import hashlib
@@ -45,12 +45,15 @@ def icon_pixel(u, v):
 
 
 def main():
-    built, site = sys.argv[1], sys.argv[2]
+    built, site, assets = sys.argv[1], sys.argv[2], sys.argv[3]
     shutil.rmtree(site, ignore_errors=True)
     os.makedirs(site)
     shutil.copy(os.path.join(built, "zandrel.html"), os.path.join(site, "index.html"))
     for name in ("zandrel.js", "zandrel.wasm", "zandrel.data"):
         shutil.copy(os.path.join(built, name), os.path.join(site, name))
+    for part, name in (("Launch/Background", "background"), ("Launch/Logo", "logo"), ("Slider/Back", "slider"),
+                       ("Slider/Fill", "slider-fill")):
+        shutil.copy(os.path.join(assets, "Sprites", "UI", part + ".png"), os.path.join(site, "launch-%s.png" % name))
     for size in (192, 512):
         with open(os.path.join(site, "icon-%d.png" % size), "wb") as f:
             f.write(png(size, icon_pixel))

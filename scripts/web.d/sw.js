@@ -21,3 +21,12 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE).then((cache) =>
     cache.match(event.request, {ignoreSearch: true}).then((kept) => kept || fetch(event.request))));
 });
+
+// A reminder tapped brings the game back: its open page if there is one, or a new one.
+self.addEventListener('notificationclick', (event) => {
+  if (event.notification.data && event.notification.data.autoCancel) event.notification.close();
+  event.waitUntil(self.clients.matchAll({type: 'window', includeUncontrolled: true}).then((pages) => {
+    const open = pages.find((page) => new URL(page.url).origin === self.location.origin);
+    return open ? open.focus() : self.clients.openWindow('./');
+  }));
+});

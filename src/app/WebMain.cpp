@@ -7,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,9 +24,10 @@
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/browser/BrowserNotificationService.h"
 #include "engine/platform/browser/BrowserPage.h"
 #include "engine/platform/browser/BrowserStorage.h"
-#include "engine/platform/notifications/DesktopNotificationService.h"
+#include "engine/platform/browser/DynamicResolution.h"
 #include "engine/platform/web/DownloadCache.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -48,15 +50,23 @@ constexpr double kLongestFrameSeconds = 0.1;
 struct Game {
     app::Options options;
     std::unique_ptr<engine::KeyValueStore> store;
-    std::unique_ptr<engine::DesktopNotificationService> notifications;
+    std::unique_ptr<engine::BrowserNotificationService> notifications;
     std::unique_ptr<engine::Scene> scene;
     SDL_Window* window = nullptr;
     std::unique_ptr<engine::RenderDevice> device;
     std::shared_ptr<engine::SdlEventSource> events;
+    std::unique_ptr<engine::DynamicResolution> resolution;
     double lastFrameMs = 0.0;
+    double lastWorkMs = 0.0;
+    // The canvas on the page (CSS pixels) and its backing store (the pixels drawn).
     int width = 0;
     int height = 0;
+    double deviceRatio = 0.0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
     bool background = false;
+    bool firstFrameShown = false;
+    bool pinnedSharp = engine::BrowserPage::PinnedSharp();
     int pendingBackRelease = 0;
 };
 
@@ -82,16 +92,31 @@ void FeedBackPresses(Game& game) {
     }
 }
 
-// The canvas follows the page's layout; SDL sizes its backing store by the pixel ratio, so the
-// picture stays sharp on any phone.
+// The canvas follows the page's layout; its backing store is the layout's size times the pixel
+// ratio the frame time allows (the screen's own while frames keep up), and the page scales it
+// onto the same place, so the game's layout never changes, only its sharpness.
 void FollowLayout(Game& game) {
     int width = 0;
     int height = 0;
     engine::BrowserPage::CanvasSize(width, height);
-    if (width <= 0 || height <= 0 || (width == game.width && height == game.height)) return;
+    if (width <= 0 || height <= 0) return;
+    const double deviceRatio = engine::BrowserPage::PixelRatio();
+    // A new screen (the page moved to another display, or was zoomed) starts sharp again.
+    if (!game.resolution || deviceRatio != game.deviceRatio) {
+        game.deviceRatio = deviceRatio;
+        game.resolution = std::make_unique<engine::DynamicResolution>(deviceRatio);
+    }
     game.width = width;
     game.height = height;
-    SDL_SetWindowSize(game.window, width, height);
+    const double ratio = game.resolution->pixelRatio();
+    const int pixelWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
+    const int pixelHeight = std::max(1, static_cast<int>(std::lround(height * ratio)));
+    if (pixelWidth == game.pixelWidth && pixelHeight == game.pixelHeight) return;
+    game.pixelWidth = pixelWidth;
+    game.pixelHeight = pixelHeight;
+    engine::Log::Info("drawing the canvas at ", pixelWidth, "x", pixelHeight, " (", ratio,
+                      " pixels per CSS pixel, the screen has ", deviceRatio, ")");
+    if (game.window) SDL_SetWindowSize(game.window, pixelWidth, pixelHeight);
 }
 
 void FollowNetwork() {
@@ -101,6 +126,12 @@ void FollowNetwork() {
 }
 
 std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
+    // On a GPU emulated on the CPU our own software drawing keeps its frame time more steadily
+    // than WebGL, whose frames the browser reads back for its compositor.
+    if (engine::BrowserPage::DrawsInSoftware()) {
+        engine::Log::Info("no GPU behind WebGL: drawing in software onto the canvas");
+        return engine::SoftwareWindowDevice::ForWindow(window);
+    }
     if (auto accelerated = engine::SdlRenderDevice::ForWindow(
             window, engine::SdlRenderDevice::Kind::Accelerated, true, /*softwareFallback=*/false)) {
         engine::Log::Info("drawing with the ", accelerated->rendererName(), " renderer");
@@ -143,11 +174,11 @@ bool Start(Game& game) {
     FollowNetwork();
     if (options.offline)
         engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    game.notifications = std::make_unique<engine::DesktopNotificationService>(
+    // The reminders are kept as on the desktop and shown by the browser while the page is
+    // open; a browser that refuses the site's notifications is the player who blocked them.
+    game.notifications = std::make_unique<engine::BrowserNotificationService>(
         *game.store, [] { return game::GameClock::Now(); });
-    // The reminders are kept as on the desktop; a browser that refuses the site's
-    // notifications is the player who blocked them.
-    game.notifications->SetBlocked(options.blockNotifications || engine::BrowserPage::NotificationsRefused());
+    game.notifications->SetBlocked(options.blockNotifications);
     engine::NotificationService::Install(game.notifications.get());
     // The event log goes to the console, one JSON line per event, as --events - does.
     game::EventLog::Open(options.eventsFile.value_or("-"));
@@ -157,8 +188,9 @@ bool Start(Game& game) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    engine::BrowserPage::CanvasSize(game.width, game.height);
-    game.window = SDL_CreateWindow("Zandrel", 0, 0, game.width, game.height, SDL_WINDOW_ALLOW_HIGHDPI);
+    // The window is the canvas's backing store in pixels; the page sizes the canvas on screen.
+    FollowLayout(game);
+    game.window = SDL_CreateWindow("Zandrel", 0, 0, game.pixelWidth, game.pixelHeight, 0);
     if (!game.window) {
         std::fprintf(stderr, "zandrel: no canvas to draw on: %s\n", SDL_GetError());
         return false;
@@ -220,11 +252,18 @@ void Frame() {
     FeedBackPresses(game);
     if (game.scene->clock().frameCount % 30 == 0) FollowNetwork();
     const double now = emscripten_get_now();
+    if (!game.pinnedSharp && game.resolution->NoteFrame(now - game.lastFrameMs, game.lastWorkMs))
+        FollowLayout(game);
     const double dt = std::min(kLongestFrameSeconds, (now - game.lastFrameMs) / 1000.0);
     game.lastFrameMs = now;
     game.scene->Tick(static_cast<float>(dt));
     game.device->Present();
-    engine::BrowserPage::NoteFrameCost(emscripten_get_now() - now);
+    if (!game.firstFrameShown) {
+        game.firstFrameShown = true;
+        engine::BrowserPage::FirstFrameShown();
+    }
+    game.lastWorkMs = emscripten_get_now() - now;
+    engine::BrowserPage::NoteFrameCost(game.lastWorkMs);
     engine::BrowserStorage::SyncIfChanged();
     if (engine::Application::IsQuitRequested() || game.events->quitRequested()) {
         finished = true;

@@ -29,6 +29,26 @@ EM_JS(void, zandrel_page_install, (), {
 
 EM_JS(int, zandrel_page_width, (), { return Module.zandrelLayout ? Module.zandrelLayout().width : 540; });
 EM_JS(int, zandrel_page_height, (), { return Module.zandrelLayout ? Module.zandrelLayout().height : 960; });
+EM_JS(double, zandrel_page_pixel_ratio, (), { return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1; });
+// WebGL that the browser runs on a software emulation of the GPU (SwiftShader, llvmpipe): it
+// reads every frame back for the compositor, on the page's thread, and reaches no more than the
+// game's own software drawing does. A browser that hides the GPU's name is taken at its word.
+EM_JS(int, zandrel_page_emulated_gpu, (), {
+    var gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name) ? 1 : 0;
+});
+// What a benchmark may pin before the page loads (window.zandrelDrawing), to set the page's
+// own way of drawing beside others: 1 WebGL, 2 software, 0 the page's choice.
+EM_JS(int, zandrel_page_pinned_path, (), {
+    var pinned = window.zandrelDrawing && window.zandrelDrawing.path;
+    return pinned === 'webgl' ? 1 : pinned === 'software' ? 2 : 0;
+});
+EM_JS(int, zandrel_page_pinned_sharp, (), { return window.zandrelDrawing && window.zandrelDrawing.sharp ? 1 : 0; });
 EM_JS(int, zandrel_page_hidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(int, zandrel_page_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(int, zandrel_page_notifications_refused, (), {
@@ -70,6 +90,11 @@ EM_JS(void, zandrel_page_note_frame_cost, (double milliseconds), {
     costs.push(milliseconds);
 });
 
+EM_JS(void, zandrel_page_first_frame, (), {
+    performance.mark('zandrel-first-frame');
+    if (Module.zandrelFirstFrame) Module.zandrelFirstFrame();
+});
+
 EM_JS(void, zandrel_page_leave, (), {
     var page = Module.zandrelPage;
     if (page) window.removeEventListener('popstate', page.onPop);
@@ -106,6 +131,19 @@ void BrowserPage::Install() {
 void BrowserPage::CanvasSize(int& width, int& height) {
     width = zandrel_page_width();
     height = zandrel_page_height();
+}
+
+double BrowserPage::PixelRatio() {
+    return zandrel_page_pixel_ratio();
+}
+
+bool BrowserPage::DrawsInSoftware() {
+    const int pinned = zandrel_page_pinned_path();
+    return pinned != 0 ? pinned == 2 : zandrel_page_emulated_gpu() != 0;
+}
+
+bool BrowserPage::PinnedSharp() {
+    return zandrel_page_pinned_sharp() != 0;
 }
 
 bool BrowserPage::IsHidden() {
@@ -149,6 +187,10 @@ bool BrowserPage::CopyText(const std::string& text) {
 
 void BrowserPage::NoteFrameCost(double milliseconds) {
     zandrel_page_note_frame_cost(milliseconds);
+}
+
+void BrowserPage::FirstFrameShown() {
+    zandrel_page_first_frame();
 }
 
 void BrowserPage::Leave() {

@@ -1,0 +1,93 @@
+#include "engine/platform/browser/DynamicResolution.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Fractions of the device's pixel ratio, each about two thirds of the pixels of the one
+// before; below half a canvas pixel per CSS pixel the picture would be a smear.
+constexpr double kSteps[] = {1.0, 0.82, 0.68, 0.56, 0.46, 0.38, 0.31};
+constexpr double kLowestRatio = 0.5;
+
+// A window of frames is judged at once; at 60 Hz this one is two thirds of a second.
+constexpr int kWindow = 40;
+// Frames that missed by half a budget or more; vsync makes a missed frame a whole one late.
+constexpr double kLateFactor = 1.5;
+// One more late frame than this in a window steps down at once: a p95 within budget leaves
+// room for one in twenty, and a slow step should not cost a whole window of them.
+constexpr int kLateAllowed = 1;
+// A frame this long is a stall (a level loading, the tab in the background), not drawing.
+constexpr double kStallMs = 250.0;
+// The frames right after a change carry the resize itself.
+constexpr int kSettleFrames = 3;
+// Calm windows before trying a sharper step; doubled each time a try does not hold through
+// its trial (a step that only just fits fails now and then, and each failure costs frames).
+constexpr int kFirstPatience = 3;
+constexpr int kTrialWindows = 3;
+constexpr int kLongestPatience = 48;
+// The share of the budget the game's own work may take at the sharper step.
+constexpr double kWorkShare = 0.7;
+
+}  // namespace
+
+DynamicResolution::DynamicResolution(double deviceRatio, double budgetMs)
+    : budgetMs_(budgetMs), patience_(kFirstPatience) {
+    if (!(deviceRatio > 0.0)) deviceRatio = 1.0;
+    for (const double step : kSteps) {
+        const double ratio = deviceRatio * step;
+        if (!ratios_.empty() && ratio < std::min(kLowestRatio, deviceRatio)) break;
+        ratios_.push_back(ratio);
+    }
+}
+
+bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
+    if (intervalMs >= kStallMs) return false;
+    if (settle_ > 0) {
+        --settle_;
+        return false;
+    }
+    ++frames_;
+    workMs_ += workMs;
+    if (intervalMs > budgetMs_ * kLateFactor) ++late_;
+
+    if (late_ > kLateAllowed) {
+        frames_ = late_ = 0;
+        workMs_ = 0.0;
+        calm_ = 0;
+        // A sharper step that did not hold is tried again only after a longer calm.
+        if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
+        trial_ = 0;
+        if (level_ + 1 >= static_cast<int>(ratios_.size())) return false;
+        Move(+1);
+        return true;
+    }
+    if (frames_ < kWindow) return false;
+
+    const double meanWorkMs = workMs_ / frames_;
+    const bool calm = late_ == 0;
+    frames_ = late_ = 0;
+    workMs_ = 0.0;
+    if (trial_ > 0) --trial_;
+    if (!calm || level_ == 0) {
+        calm_ = 0;
+        return false;
+    }
+    if (++calm_ < patience_ || !RoomAbove(meanWorkMs)) return false;
+    calm_ = 0;
+    trial_ = kTrialWindows;
+    Move(-1);
+    return true;
+}
+
+bool DynamicResolution::RoomAbove(double meanWorkMs) const {
+    const double growth = ratios_[level_ - 1] / ratios_[level_];
+    return meanWorkMs * growth * growth <= budgetMs_ * kWorkShare;
+}
+
+void DynamicResolution::Move(int step) {
+    level_ += step;
+    settle_ = kSettleFrames;
+}
+
+}  // namespace engine

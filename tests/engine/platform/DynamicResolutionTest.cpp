@@ -1,0 +1,75 @@
+#include "engine/platform/browser/DynamicResolution.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr double kOnTime = 1000.0 / 60.0;
+constexpr double kMissed = 2.0 * kOnTime;
+
+// Frames at `intervalMs` until the ratio changes or `frames` have passed; the frames it took.
+int RunUntilChange(DynamicResolution& resolution, double intervalMs, double workMs, int frames) {
+    for (int i = 1; i <= frames; ++i)
+        if (resolution.NoteFrame(intervalMs, workMs)) return i;
+    return -1;
+}
+
+TEST(DynamicResolution, AFastDeviceStaysSharpThroughStallsAndRareMisses) {
+    DynamicResolution resolution(2.6);
+    for (int i = 0; i < 2000; ++i) {
+        // A level loading (one long stall) and one missed frame in a while say nothing about drawing.
+        const double interval = i == 500 ? 900.0 : i % 97 == 0 ? kMissed : kOnTime;
+        EXPECT_FALSE(resolution.NoteFrame(interval, 3.0)) << "frame " << i;
+    }
+    EXPECT_TRUE(resolution.sharp());
+    EXPECT_DOUBLE_EQ(resolution.pixelRatio(), 2.6);
+}
+
+TEST(DynamicResolution, StepsDownQuicklyAndNeverBelowHalfAPixel) {
+    DynamicResolution resolution(2.6);
+    // A step costs a couple of late frames, not a whole window of them.
+    EXPECT_EQ(RunUntilChange(resolution, kMissed, 30.0, 100), 2);
+    EXPECT_LT(resolution.pixelRatio(), 2.6);
+    double last = resolution.pixelRatio();
+    while (RunUntilChange(resolution, kMissed, 30.0, 100) > 0) {
+        EXPECT_LT(resolution.pixelRatio(), last);
+        last = resolution.pixelRatio();
+    }
+    EXPECT_GE(resolution.pixelRatio(), 0.5);
+
+    // A screen of one pixel per CSS pixel still gets to half of it, and no further.
+    DynamicResolution plain(1.0);
+    while (RunUntilChange(plain, kMissed, 30.0, 100) > 0) {
+    }
+    EXPECT_GE(plain.pixelRatio(), 0.5);
+    EXPECT_LT(plain.pixelRatio(), 0.6);
+}
+
+TEST(DynamicResolution, TriesSharperWhenThereIsRoomAndWaitsLongerAfterAFailedTry) {
+    DynamicResolution resolution(2.0);
+    ASSERT_GT(RunUntilChange(resolution, kMissed, 20.0, 100), 0);
+    ASSERT_GT(RunUntilChange(resolution, kMissed, 20.0, 100), 0);
+    const double low = resolution.pixelRatio();
+
+    // On time, but the game's own work would not fit at the sharper step: it stays.
+    EXPECT_EQ(RunUntilChange(resolution, kOnTime, 14.0, 2000), -1);
+
+    // With room it tries a step up after a few calm windows.
+    const int firstWait = RunUntilChange(resolution, kOnTime, 4.0, 2000);
+    ASSERT_GT(firstWait, 0);
+    EXPECT_GT(resolution.pixelRatio(), low);
+    // The try does not hold: straight back down, and the next try waits twice as long.
+    ASSERT_GT(RunUntilChange(resolution, kMissed, 4.0, 100), 0);
+    EXPECT_DOUBLE_EQ(resolution.pixelRatio(), low);
+    const int secondWait = RunUntilChange(resolution, kOnTime, 4.0, 4000);
+    EXPECT_GT(secondWait, firstWait * 3 / 2);
+
+    // Tries that hold climb back to the screen's own ratio.
+    while (!resolution.sharp())
+        ASSERT_GT(RunUntilChange(resolution, kOnTime, 4.0, 8000), 0);
+    EXPECT_DOUBLE_EQ(resolution.pixelRatio(), 2.0);
+}
+
+}  // namespace
+}  // namespace engine
