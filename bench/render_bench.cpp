@@ -8,7 +8,10 @@
 // it (run under xvfb-run for that).
 // Target: the software frame under 4 ms.
 //
-//   render_bench [LEVEL]
+//   render_bench [LEVEL] [--frames DIR]
+//
+// --frames writes every 50th software frame as DIR/frame_NNN.png (after its timing), so two
+// builds of the rasterizer can be compared pixel by pixel on the same fight.
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,6 +30,7 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/ui/UiAnimationBindings.h"
@@ -46,10 +50,12 @@ constexpr int kDefaultLevel = 300;
 constexpr int kFrames = 300;
 // The loading overlay fades and the fight gets going before the frames are timed.
 constexpr float kSettleSeconds = 3.0f;
+constexpr int kSavedFrameInterval = 50;
 
 struct FrameTimes {
     double mean = 0.0, median = 0.0, p95 = 0.0;
     int drawCalls = 0;
+    int sceneryRedraws = 0;  // frames that redrew the cached scenery layers
 };
 
 struct LevelShape {
@@ -57,7 +63,9 @@ struct LevelShape {
 };
 
 // Plays into the level, then draws each of kFrames frames once more onto the device, timed.
-bool Measure(int level, engine::RenderDevice& device, FrameTimes& times, LevelShape& shape) {
+// `saveTo`, when not empty, is the folder every kSavedFrameInterval-th frame is written to.
+bool Measure(int level, engine::RenderDevice& device, FrameTimes& times, LevelShape& shape,
+             const std::string& saveTo) {
     auto store = engine::KeyValueStore::OpenInMemory();
     store->SetString("GameData", "{\"currentLevelNumber\":" + std::to_string(level) + "}");
     game::GameStore::Attach(store.get());
@@ -87,6 +95,12 @@ bool Measure(int level, engine::RenderDevice& device, FrameTimes& times, LevelSh
                 device.Present();
                 ms.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+                times.sceneryRedraws += render.lastFrame().staticRedrawn;
+                if (!saveTo.empty() && i % kSavedFrameInterval == 0) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "/frame_%03d.png", i);
+                    engine::Screenshot::Write(device, saveTo + name);
+                }
             }
             times.drawCalls = render.lastFrame().drawCalls;
             if (!ms.empty()) {
@@ -107,10 +121,11 @@ bool Measure(int level, engine::RenderDevice& device, FrameTimes& times, LevelSh
     return ok;
 }
 
-void Report(const char* name, int level, engine::RenderDevice& device, const char* target) {
+void Report(const char* name, int level, engine::RenderDevice& device, const char* target,
+            const std::string& saveTo = {}) {
     FrameTimes times;
     LevelShape shape;
-    if (!Measure(level, device, times, shape)) {
+    if (!Measure(level, device, times, shape, saveTo)) {
         std::printf("%s: the level did not start\n", name);
         return;
     }
@@ -118,15 +133,24 @@ void Report(const char* name, int level, engine::RenderDevice& device, const cha
     std::printf("  level %d: %d x %d cells, %d enemies, %d vision cones, %d draw calls in the last frame\n",
                 level, shape.columns, shape.rows, shape.enemies, shape.cones, times.drawCalls);
     std::printf("  %.2f ms per frame (median %.2f, p95 %.2f)%s\n", times.mean, times.median, times.p95, target);
+    std::printf("  cached scenery redrawn in %d of the frames\n", times.sceneryRedraws);
 }
 
 }  // namespace
 
 // The assets folder: $ZANDREL_ASSETS, else ./assets (scripts/bench runs from the source tree).
 int main(int argc, char** argv) {
-    const int level = argc > 1 ? std::atoi(argv[1]) : kDefaultLevel;
+    int level = kDefaultLevel;
+    std::string saveTo;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc)
+            saveTo = argv[++i];
+        else
+            level = std::atoi(argv[i]);
+    }
     if (level < 1) {
-        std::fprintf(stderr, "usage: render_bench [LEVEL]\n");
+        std::fprintf(stderr, "usage: render_bench [LEVEL] [--frames DIR]\n");
         return 2;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -137,7 +161,7 @@ int main(int argc, char** argv) {
     std::printf("render_bench: one frame of a real level at %d x %d\n", kWidth, kHeight);
     {
         engine::SoftwareRenderDevice software(kWidth, kHeight);
-        Report("software device (offscreen):", level, software, " (target < 4 ms)");
+        Report("software device (offscreen):", level, software, " (target < 4 ms)", saveTo);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::printf("accelerated renderer: no display (%s)\n", SDL_GetError());

@@ -65,31 +65,39 @@ void SolidSpan(std::uint32_t* out, int count, const ConstantSource& source) {
     }
 }
 
-template <bool kTinted>
-void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t,
-                  std::uint32_t tint) {
-    auto put = [&](int i, std::uint32_t texel) {
-        pixel::BlendInto(out[i], kTinted ? pixel::Modulate(texel, tint) : texel);
-    };
-    // Coordinates are affine along the span: when both ends are inside the texture, every
-    // pixel between them is, and the per-pixel clamp can go.
+// The texels under a span's pixels, into `to`. Coordinates are affine along the span: when
+// both ends are inside the texture, every pixel between them is, and the per-pixel clamp can go.
+void FetchTexels(std::uint32_t* to, int count, const TextureView& texture, TexelStep t) {
     const std::int64_t uLast = t.u + t.du * (count - 1), vLast = t.v + t.dv * (count - 1);
     const std::int64_t uLimit = static_cast<std::int64_t>(texture.width) << 16;
     const std::int64_t vLimit = static_cast<std::int64_t>(texture.height) << 16;
-    if (std::min(t.u, uLast) >= 0 && std::max(t.u, uLast) < uLimit && std::min(t.v, vLast) >= 0 &&
-        std::max(t.v, vLast) < vLimit) {
+    if (std::min(t.u, uLast) < 0 || std::max(t.u, uLast) >= uLimit || std::min(t.v, vLast) < 0 ||
+        std::max(t.v, vLast) >= vLimit) {
         for (int i = 0; i < count; ++i, t.u += t.du, t.v += t.dv)
-            put(i, texture.texels[(t.v >> 16) * texture.width + (t.u >> 16)]);
+            to[i] = texture.At(t.u, t.v);
+    } else if (t.dv == 0) {
+        const std::uint32_t* row = texture.texels + (t.v >> 16) * texture.width;
+        for (int i = 0; i < count; ++i, t.u += t.du)
+            to[i] = row[t.u >> 16];
     } else {
         for (int i = 0; i < count; ++i, t.u += t.du, t.v += t.dv)
-            put(i, texture.At(t.u, t.v));
+            to[i] = texture.texels[(t.v >> 16) * texture.width + (t.u >> 16)];
     }
 }
 
-// One texel per pixel along a texture row: the copy of a cached layer or an unscaled picture.
-void RowSpan(std::uint32_t* out, int count, const std::uint32_t* texels) {
-    for (int i = 0; i < count; ++i)
-        pixel::BlendInto(out[i], texels[i]);
+// Fetched, tinted and blended in pieces small enough to stay in the cache: the blend then runs
+// four pixels at a time instead of texel by texel.
+void TexturedSpan(std::uint32_t* out, int count, const TextureView& texture, TexelStep t, std::uint32_t tint) {
+    constexpr int kPiece = 128;
+    std::uint32_t piece[kPiece];
+    for (int done = 0; done < count; done += kPiece) {
+        const int n = std::min(kPiece, count - done);
+        FetchTexels(piece, n, texture, t);
+        t.u += t.du * n;
+        t.v += t.dv * n;
+        if (tint != kOpaqueWhite) pixel::ModulateRow(piece, piece, n, tint);
+        pixel::BlendRow(out + done, piece, n);
+    }
 }
 
 // Vertex colours interpolated per pixel, channels in 16.16 fixed point.
@@ -139,9 +147,9 @@ class EdgeWalk {
     std::int64_t x_, step_;
 };
 
-// The first pixel whose centre is at or right of a fixed-point x.
+// The first pixel whose centre is at or right of a fixed-point x (within the buffer's reach).
 int FirstColumn(std::int64_t x) {
-    return static_cast<int>(std::clamp<std::int64_t>((x + 0x7FFF) >> 16, -(1 << 30), 1 << 30));
+    return static_cast<int>((x + 0x7FFF) >> 16);
 }
 
 // The buffer rows a triangle may touch, with the clip's columns.
@@ -158,11 +166,16 @@ void ForEachSpan(const Vector2& p0, const Vector2& p1, const Vector2& p2, const 
     // between the long edge and the lower one.
     const int middleRow = std::clamp(FirstCentreAtOrAfter(p1.y), rows.begin, rows.end);
     EdgeWalk longEdge(p0, p2, rows.begin);
+    // The clip's columns in fixed point: the first column is monotonic in x, so clamping x to
+    // these gives what clamping the column to the clip would, in one step per side, and keeps
+    // far-off edges from overflowing. Thin slivers of a cone fan make this loop a hot one.
+    const std::int64_t left = (static_cast<std::int64_t>(rows.x0) << 16) - 0x7FFF;
+    const std::int64_t right = (static_cast<std::int64_t>(rows.x1) << 16) - 0x7FFF;
     auto half = [&](EdgeWalk shortEdge, int begin, int end) {
         for (int y = begin; y < end; ++y, longEdge.Next(), shortEdge.Next()) {
             const std::int64_t xa = longEdge.x(), xb = shortEdge.x();
-            const int xBegin = std::max(rows.x0, FirstColumn(std::min(xa, xb)));
-            const int xEnd = std::min(rows.x1, FirstColumn(std::max(xa, xb)));
+            const int xBegin = FirstColumn(std::clamp(std::min(xa, xb), left, right));
+            const int xEnd = FirstColumn(std::clamp(std::max(xa, xb), left, right));
             if (xBegin < xEnd)
                 paint(rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.stride + xBegin, xEnd - xBegin,
                       xBegin, y);
@@ -181,6 +194,7 @@ struct Gradient {
 
 void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height) {
     Flush();
+    ResolveClear();
     pixels_ = pixels;
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
@@ -190,7 +204,7 @@ void SoftwareRasterizer::SetTarget(std::uint32_t* pixels, int width, int height)
     SetClip(std::nullopt);
 }
 
-void SoftwareRasterizer::AddSolidSpan(int y, int begin, int end) {
+inline void SoftwareRasterizer::AddSolidSpan(int y, int begin, int end) {
     Span& span = solidSpans_[static_cast<std::size_t>(y)];
     if (span.begin == span.end) {
         span = {begin, end};
@@ -223,6 +237,18 @@ void SoftwareRasterizer::Flush() {
     solidBottom_ = 0;
 }
 
+void SoftwareRasterizer::Clear(std::uint32_t color) {
+    Flush();
+    pendingClear_ = color;
+}
+
+void SoftwareRasterizer::ResolveClear() {
+    if (!pendingClear_) return;
+    if (pixels_)
+        std::fill(pixels_, pixels_ + static_cast<std::ptrdiff_t>(width_) * height_, *pendingClear_);
+    pendingClear_.reset();
+}
+
 void SoftwareRasterizer::SetClip(std::optional<PixelRect> clip) {
     Flush();
     clipX0_ = 0;
@@ -239,6 +265,7 @@ void SoftwareRasterizer::SetClip(std::optional<PixelRect> clip) {
 void SoftwareRasterizer::Triangle(const Texture* texture, const Vertex2D& a, const Vertex2D& b,
                                   const Vertex2D& c) {
     if (!pixels_ || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
+    ResolveClear();
     const Vertex2D* v[3] = {&a, &b, &c};
     auto above = [](const Vertex2D* p, const Vertex2D* q) {
         return p->position.y < q->position.y ||
@@ -329,13 +356,9 @@ void SoftwareRasterizer::Triangle(const Texture* texture, const Vertex2D& a, con
         }
         ForEachSpan(p0, p1, p2, rows,
                     [&](std::uint32_t*, int count, int x, int y) { AddSolidSpan(y, x, x + count); });
-    } else if (color[0] == kOpaqueWhite) {
+    } else if (pixel::Alpha(color[0]) != 0u) {
         ForEachSpan(p0, p1, p2, rows, [&](std::uint32_t* out, int count, int x, int y) {
-            TexturedSpan<false>(out, count, view, texels(x, y), color[0]);
-        });
-    } else {
-        ForEachSpan(p0, p1, p2, rows, [&](std::uint32_t* out, int count, int x, int y) {
-            TexturedSpan<true>(out, count, view, texels(x, y), color[0]);
+            TexturedSpan(out, count, view, texels(x, y), color[0]);
         });
     }
 }
@@ -358,7 +381,10 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
         tint = pixel::Modulate(texture->pixels()[0], tint);
         texture = nullptr;
     }
+    // A clear tint leaves every texel clear.
+    if (pixel::Alpha(tint) == 0u) return;
     if (!texture) {
+        ResolveClear();
         const ConstantSource solid = pixel::Prepare(tint);
         for (int y = yBegin; y < yEnd; ++y)
             SolidSpan(Row(y) + xBegin, count, solid);
@@ -371,33 +397,90 @@ void SoftwareRasterizer::Rect(const Texture* texture, Vector2 min, Vector2 max, 
     const float dvdy = (uvAtMax.y - uvAtMin.y) * th / (max.y - min.y);
     const float u = uvAtMin.x * tw + (static_cast<float>(xBegin) + 0.5f - min.x) * dudx;
     const std::int64_t uStart = ToFixed(u), uStep = ToFixed(dudx);
-    // Whole texels one for one along the row: copy the row's texels straight through.
-    const bool oneToOne = uStep == 65536 && uStart >= 0 &&
-                          (uStart >> 16) + count <= static_cast<std::int64_t>(view.width) &&
-                          tint == kOpaqueWhite;
-    for (int y = yBegin; y < yEnd; ++y) {
-        const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
-        std::uint32_t* out = Row(y) + xBegin;
-        if (oneToOne) {
+    const bool tinted = tint != kOpaqueWhite;
+    if (scratch_.size() < static_cast<std::size_t>(count)) scratch_.resize(static_cast<std::size_t>(count));
+    std::uint32_t* const scratch = scratch_.data();
+    // Whole texels one for one along the row: the row's texels go straight through, and with
+    // the texture's opacity runs its empty parts are skipped and its opaque ones copied.
+    if (uStep == 65536 && uStart >= 0 && (uStart >> 16) + count <= static_cast<std::int64_t>(view.width)) {
+        const auto column = static_cast<int>(uStart >> 16);
+        // Over an opaque run the tinted texels are the result as they are.
+        const bool opaqueTint = pixel::Alpha(tint) == 255u;
+        auto piece = [&](std::uint32_t* to, const std::uint32_t* from, int n, bool opaque) {
+            if (!tinted) {
+                if (opaque)
+                    std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof *to);
+                else
+                    pixel::BlendRow(to, from, n);
+            } else if (opaque && opaqueTint) {
+                pixel::ModulateRow(to, from, n, tint);
+            } else {
+                pixel::ModulateRow(scratch, from, n, tint);
+                pixel::BlendRow(to, scratch, n);
+            }
+        };
+        // A clear still waiting goes only where the picture does not cover the buffer: it
+        // is filled in before what blends over it, and never under what replaces it.
+        const std::optional<std::uint32_t> under = pendingClear_;
+        pendingClear_.reset();
+        auto fill = [&](std::uint32_t* from, std::uint32_t* to) {
+            if (under) std::fill(from, to, *under);
+        };
+        if (under) {
+            fill(pixels_, Row(yBegin));
+            fill(Row(yEnd), Row(height_));
+        }
+        for (int y = yBegin; y < yEnd; ++y) {
+            const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
             const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));
-            const auto column = static_cast<int>(uStart >> 16);
             const std::uint32_t* texels = view.texels + static_cast<std::ptrdiff_t>(row) * view.width;
+            std::uint32_t* out = Row(y) + xBegin;
+            fill(Row(y), out);
+            fill(out + count, Row(y) + width_);
             if (!runs) {
-                RowSpan(out, count, texels + column);
+                fill(out, out + count);
+                piece(out, texels + column, count, false);
                 continue;
             }
+            std::uint32_t* filled = out;
             runs->ForEach(row, column, column + count, [&](int begin, int end, bool opaque) {
                 std::uint32_t* to = out + (begin - column);
-                if (opaque)
-                    std::memcpy(to, texels + begin, static_cast<std::size_t>(end - begin) * sizeof *to);
-                else
-                    RowSpan(to, end - begin, texels + begin);
+                fill(filled, to);
+                filled = to + (end - begin);
+                if (!opaque || (tinted && !opaqueTint)) fill(to, filled);
+                piece(to, texels + begin, end - begin, opaque);
             });
-        } else if (tint == kOpaqueWhite) {
-            TexturedSpan<false>(out, count, view, {uStart, v, uStep, 0}, tint);
-        } else {
-            TexturedSpan<true>(out, count, view, {uStart, v, uStep, 0}, tint);
+            fill(filled, out + count);
         }
+        return;
+    }
+    ResolveClear();
+    // Scaled or mirrored: neighbouring rows often sample the same texel row (always, when the
+    // picture is enlarged), so each fetched and tinted row is kept for the rows after it, with
+    // whether it is all clear (skipped) or all opaque (copied).
+    int fetchedRow = -1;
+    std::uint32_t alphaAll = 0, alphaAny = 0;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const std::int64_t v = ToFixed(uvAtMin.y * th + (static_cast<float>(y) + 0.5f - min.y) * dvdy);
+        const auto row = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, view.height - 1));
+        if (row != fetchedRow) {
+            FetchTexels(scratch, count, view, {uStart, static_cast<std::int64_t>(row) << 16, uStep, 0});
+            if (tinted) pixel::ModulateRow(scratch, scratch, count, tint);
+            alphaAll = 0xFF000000u;
+            alphaAny = 0;
+            for (int i = 0; i < count; ++i) {
+                alphaAll &= scratch[i];
+                alphaAny |= scratch[i];
+            }
+            alphaAll >>= 24;
+            alphaAny >>= 24;
+            fetchedRow = row;
+        }
+        std::uint32_t* out = Row(y) + xBegin;
+        if (alphaAll == 255u)
+            std::memcpy(out, scratch, static_cast<std::size_t>(count) * sizeof *out);
+        else if (alphaAny != 0u)
+            pixel::BlendRow(out, scratch, count);
     }
 }
 

@@ -39,6 +39,13 @@ class SoftwareRasterizer {
     // Draws the gathered spans; the device calls it at the end of every draw.
     void Flush();
 
+    // Fills the whole buffer with `color` (a packed pixel), whatever the clip. The fill waits
+    // for what is drawn next: a picture copied one for one (a cached scenery layer) then lays
+    // the colour only where it leaves the buffer showing, instead of over every pixel first.
+    void Clear(std::uint32_t color);
+    // Lays down a clear that is still waiting; before anyone reads the pixels.
+    void ResolveClear();
+
   private:
     struct Span {
         int begin = 0, end = 0;
@@ -55,6 +62,9 @@ class SoftwareRasterizer {
     std::vector<Span> solidSpans_;
     int solidTop_ = 0, solidBottom_ = 0;
     std::uint32_t solidColor_ = 0;
+    // A row of texels fetched and tinted for a rectangle.
+    std::vector<std::uint32_t> scratch_;
+    std::optional<std::uint32_t> pendingClear_;
 };
 
 }  // namespace engine

@@ -68,8 +68,7 @@ std::vector<std::uint32_t>& SoftwareRenderDevice::Output() {
 
 void SoftwareRenderDevice::Clear(const Color& color) {
     // Like SDL's clear: the whole output, whatever the clip.
-    std::vector<std::uint32_t>& out = Output();
-    std::fill(out.begin(), out.end(), Texture::PackRGBA(color));
+    rasterizer_.Clear(Texture::PackRGBA(color));
 }
 
 void SoftwareRenderDevice::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
@@ -116,9 +115,10 @@ void SoftwareRenderDevice::BeginTarget(Texture& target) {
 
 void SoftwareRenderDevice::EndTarget() {
     if (!target_) return;
+    rasterizer_.ResolveClear();
     // Other devices that hold a copy of the texture must fetch the new pixels.
     target_->MarkChanged();
-    TargetRuns& entry = targetRuns_[target_->id()];
+    TextureRuns& entry = runs_[target_->id()];
     entry.runs.Build(target_->pixels().data(), target_->width(), target_->height());
     entry.version = target_->version();
     target_ = nullptr;
@@ -127,16 +127,29 @@ void SoftwareRenderDevice::EndTarget() {
 }
 
 std::vector<std::uint32_t> SoftwareRenderDevice::ReadPixels() {
+    rasterizer_.ResolveClear();
     return Output();
 }
 
-const OpacityRuns* SoftwareRenderDevice::RunsOf(const Texture& texture) const {
-    const auto it = targetRuns_.find(texture.id());
-    return it != targetRuns_.end() && it->second.version == texture.version() ? &it->second.runs : nullptr;
+const std::vector<std::uint32_t>& SoftwareRenderDevice::frame() {
+    // A clear waiting in a render target is the target's, and stays.
+    if (!target_) rasterizer_.ResolveClear();
+    return frame_;
+}
+
+const OpacityRuns* SoftwareRenderDevice::RunsOf(const Texture& texture) {
+    // The target being drawn is still changing.
+    if (&texture == target_) return nullptr;
+    TextureRuns& entry = runs_[texture.id()];
+    if (entry.version != texture.version()) {
+        entry.runs.Build(texture.pixels().data(), texture.width(), texture.height());
+        entry.version = texture.version();
+    }
+    return &entry.runs;
 }
 
 void SoftwareRenderDevice::ForgetTexture(std::uint64_t textureId) {
-    targetRuns_.erase(textureId);
+    runs_.erase(textureId);
     if (!target_ || target_->id() != textureId) return;
     target_ = nullptr;
     rasterizer_.SetTarget(frame_.data(), width_, height_);

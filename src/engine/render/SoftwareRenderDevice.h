@@ -2,7 +2,8 @@
 // The render device for frames drawn by the CPU into a plain RGBA8 buffer (the Texture pixel
 // format), for headless runs, screenshots and tests. Textures are read where they lie, so
 // nothing is uploaded; a render target is the target texture's own pixel buffer. Triangle
-// pairs that form an axis-aligned picture are filled as rectangles.
+// pairs that form an axis-aligned picture are filled as rectangles, which skip the clear parts
+// of their texture.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -27,25 +28,25 @@ class SoftwareRenderDevice final : public RenderDevice {
     std::vector<std::uint32_t> ReadPixels() override;
     void Present() override {}
     // The frame's pixels (not a render target's), without a copy.
-    const std::vector<std::uint32_t>& frame() const { return frame_; }
+    const std::vector<std::uint32_t>& frame();
     void ForgetTexture(std::uint64_t textureId) override;
 
   private:
     std::vector<std::uint32_t>& Output();
-    const OpacityRuns* RunsOf(const Texture& texture) const;
+    const OpacityRuns* RunsOf(const Texture& texture);
 
     int width_, height_;
     std::vector<std::uint32_t> frame_;
     Texture* target_ = nullptr;
     std::optional<PixelRect> frameClip_;  // restored when a target ends
     SoftwareRasterizer rasterizer_;
-    // Opacity runs of the render targets, taken when drawing into them ends; an entry is
-    // valid while the texture keeps that version.
-    struct TargetRuns {
+    // Opacity runs of the textures drawn as rectangles, taken the first time (for a render
+    // target: when drawing into it ends); an entry is valid while the texture keeps that version.
+    struct TextureRuns {
         std::uint64_t version = 0;
         OpacityRuns runs;
     };
-    std::unordered_map<std::uint64_t, TargetRuns> targetRuns_;
+    std::unordered_map<std::uint64_t, TextureRuns> runs_;
 };
 
 }  // namespace engine

@@ -262,3 +262,118 @@ TEST(SoftwareRasterizer, SamplesTexturesAtTexelCentres) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of a rectangle done the slow way: the texel under its centre, tinted, blended.
+struct PictureCase {
+    const char* name;
+    float x, y, w, h;  // where the picture lands, in pixels
+    Color tint;
+    bool mirrored = false, turned = false;  // turned: the picture's top runs down its left side
+    PixelRect clip = {0, 0, 1000, 1000};
+};
+
+}  // namespace
+
+TEST(SoftwareRasterizer, PicturesMatchTexelByTexelBlending) {
+    // 10 x 6 texels, clear, translucent and opaque mixed along the rows, one row all clear and
+    // one all opaque; colour bytes under clear texels are not zero, as in real pictures.
+    constexpr int kTw = 10, kTh = 6;
+    const std::uint8_t alphas[7] = {0, 255, 128, 255, 0, 37, 255};
+    std::vector<std::uint32_t> texels;
+    std::uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    for (int y = 0; y < kTh; ++y)
+        for (int x = 0; x < kTw; ++x) {
+            const std::uint8_t a = y == 1 ? 0 : y == 3 ? 255 : alphas[(x + 2 * y) % 7];
+            texels.push_back(Texture::PackRGBA(next(), next(), next(), a));
+        }
+    auto texture = std::make_shared<Texture>(kTw, kTh, texels);
+
+    constexpr int kWidth = 150, kHeight = 24;
+    const Color white = Color::White(), half(1, 128 / 255.0f, 64 / 255.0f, 128 / 255.0f),
+                orange(1, 160 / 255.0f, 0, 1);
+    const std::vector<PictureCase> cases = {
+        {"one to one", 3, 4, 10, 6, white},
+        {"one to one, half tint", 3, 4, 10, 6, half},
+        {"one to one, opaque tint", 4, 5, 10, 6, orange},
+        {"one to one, off the top left", -4, -2, 10, 6, white},
+        {"one to one, off the bottom right", kWidth - 5, kHeight - 3, 10, 6, half},
+        {"odd widths through a clip", 2, 2, 10, 6, white, false, false, {5, 0, 3, 100}},
+        {"one column through a clip", 2, 2, 10, 6, orange, false, false, {7, 0, 1, 100}},
+        {"enlarged, tinted, off the right", 120, 1, 40, 18, half},
+        {"enlarged wider than a piece", 1, 2, 140, 18, white},
+        {"shrunk", 9, 9, 5, 3, white},
+        {"mirrored", 20, 3, 30, 12, orange, true},
+        {"turned, wider than a piece", 2, 2, 140, 20, half, false, true},
+        {"clear tint draws nothing", 3, 4, 10, 6, Color(1, 1, 1, 0)},
+    };
+    // Over a background of every kind of pixel, itself partly transparent, and right after a
+    // clear (which the device lays down only where the picture leaves it showing).
+    const Color clearColor(0.2f, 0.4f, 0.6f, 1);
+    for (const bool cleared : {false, true})
+    for (const PictureCase& c : cases) {
+        std::vector<std::uint32_t> background;
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            background.push_back(Texture::PackRGBA(next(), next(), next(), i % 5 == 0 ? 255 : next()));
+        std::vector<std::uint32_t> expected = background;
+        if (cleared) std::fill(expected.begin(), expected.end(), Texture::PackRGBA(clearColor));
+        const std::uint32_t tint = Texture::PackRGBA(c.tint);
+        for (int py = std::max(0, c.clip.y); py < std::min(kHeight, c.clip.y + c.clip.h); ++py)
+            for (int px = std::max(0, c.clip.x); px < std::min(kWidth, c.clip.x + c.clip.w); ++px) {
+                const float fx = (px + 0.5f - c.x) / c.w, fy = (py + 0.5f - c.y) / c.h;
+                if (fx < 0 || fx >= 1 || fy < 0 || fy >= 1) continue;
+                int column = static_cast<int>(fx * kTw), row = static_cast<int>(fy * kTh);
+                if (c.mirrored) column = kTw - 1 - column;
+                if (c.turned) column = static_cast<int>(fy * kTw), row = kTh - 1 - static_cast<int>(fx * kTh);
+                pixel::BlendInto(expected[static_cast<std::size_t>(py * kWidth + px)],
+                                 pixel::Modulate(texels[static_cast<std::size_t>(row * kTw + column)], tint));
+            }
+
+        // Drawn into a render target, whose pixels the background can be.
+        SoftwareRenderDevice device(4, 4);
+        Texture layer(kWidth, kHeight, background);
+        device.BeginTarget(layer);
+        if (cleared) device.Clear(clearColor);
+        device.SetClip(c.clip);
+        Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // top-left, top-right, bottom-right, bottom-left
+        if (c.mirrored)
+            for (Vector2& k : uv)
+                k.x = 1 - k.x;
+        if (c.turned) {
+            const Vector2 turned[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            std::copy(turned, turned + 4, uv);
+        }
+        const Vector2 corner[4] = {{c.x, c.y}, {c.x + c.w, c.y}, {c.x + c.w, c.y + c.h}, {c.x, c.y + c.h}};
+        std::vector<Vertex2D> v;
+        for (int k : {0, 1, 2, 0, 2, 3})
+            v.push_back({corner[k], c.tint, uv[k]});
+        device.DrawTriangles(texture.get(), v);
+        const std::vector<std::uint32_t> got = device.ReadPixels();
+        device.EndTarget();
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            ASSERT_EQ(got[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)])
+                << c.name << (cleared ? " after a clear" : "") << " at " << i % kWidth << "," << i / kWidth;
+    }
+}
+
+TEST(SoftwareRasterizer, AClearNothingDrewOverIsThereWhenThePixelsAreRead) {
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    const std::uint32_t redPixel = Texture::PackRGBA(red), bluePixel = Texture::PackRGBA(blue);
+    SoftwareRenderDevice device(6, 4);
+    device.Clear(red);
+    EXPECT_EQ(device.ReadPixels(), std::vector<std::uint32_t>(24, redPixel));
+    device.Clear(blue);
+    // Drawing into a target leaves the frame's clear behind it, and the target's own clear
+    // is in its pixels when drawing into it ends (and in what is copied from it).
+    Texture target(3, 2, std::vector<std::uint32_t>(6, 0));
+    device.BeginTarget(target);
+    device.Clear(red);
+    device.EndTarget();
+    EXPECT_EQ(target.pixels(), std::vector<std::uint32_t>(6, redPixel));
+    EXPECT_EQ(device.frame(), std::vector<std::uint32_t>(24, bluePixel));
+}
