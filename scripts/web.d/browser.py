@@ -2,6 +2,7 @@
 a phone's screen and touch, the page's console (where the game prints its event log), taps,
 drags, reloads and screenshots."""
 import base64
+import fcntl
 import json
 import os
 import shutil
@@ -36,9 +37,13 @@ class Browser:
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
         # The protocol pipe is the child's descriptors 3 (commands in) and 4 (answers out).
+        # The pipe's own ends may already be 3 or 4 (a caller with those free): each is first copied
+        # above them, so that putting it in place is a real copy and drops close-on-exec.
         def wire():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
+            read = fcntl.fcntl(to_browser_read, fcntl.F_DUPFD, 10)
+            write = fcntl.fcntl(from_browser_write, fcntl.F_DUPFD, 10)
+            os.dup2(read, 3)
+            os.dup2(write, 4)
         # Only descriptors 3 and 4 are inheritable in the child (os.pipe's are close-on-exec).
         self.process = subprocess.Popen([command, *flags, "about:blank"], close_fds=False, preexec_fn=wire,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
