@@ -17,6 +17,10 @@ from pixels import decode_png, health_bars  # noqa: E402
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
 EXIT_YES = (730, 1075)
+# The home screen's buttons, each placed from a corner or the centre of the screen in units of
+# the reference layout (y down), and the popup each opens.
+HOME_POPUPS = [("Settings", "top-right", -120, 560), ("Shop", "top-right", -120, 760),
+               ("PlayerSelection", "centre", 0, 370), ("DailyReward", "top-left", 120, 560)]
 # Where the hero walks while no enemy is on screen. It starts low on the map and the guards keep
 # to the rooms above: a tap high on the screen walks it up round the walls (the camera follows,
 # so the way leads on), swinging left and right to look into the side rooms.
@@ -30,6 +34,17 @@ LOOK_SCANS = 10
 # nothing, and an enemy's health bar keeps its three reds. Taking and reading one costs about
 # half a second here.
 FIGHT_WIDTH = 412
+
+
+def anchored_css(browser, anchor, x, y):
+    """Where a button placed x, y reference units from its anchor is on the page, in CSS pixels.
+    The layout keeps the reference's proportions and scales to fit the narrower side, so on a phone
+    taller than the reference the top and the bottom rows move apart."""
+    width, height = browser.evaluate("[innerWidth, innerHeight]")
+    scale = min(width / 1080.0, height / 1920.0)
+    across, down = width / scale, height / scale
+    origin = {"top-left": (0.0, 0.0), "top-right": (across, 0.0), "centre": (across / 2, down / 2)}[anchor]
+    return (origin[0] + x) * scale, (origin[1] + y) * scale
 
 
 def free_port():
@@ -161,6 +176,19 @@ def main():
         browser.call("Emulation.setDeviceMetricsOverride", **PHONE)
         browser.pump(0.5)
 
+        # Each of the home screen's popups opens by a tap on its button and closes on the back gesture.
+        for name, anchor, x, y in HOME_POPUPS:
+            seen = len(browser.events)
+            browser.tap_css(*anchored_css(browser, anchor, x, y))
+            popup = browser.wait_for(lambda e: e["event"] == "popup_opened", 10, "the %s popup" % name, seen)
+            check(popup.get("popup") == name, "a tap on its button opens the %s popup (%s)" % (name, popup.get("popup")))
+            browser.pump(0.8)
+            browser.screenshot(os.path.join(args.shots, "2-%s.png" % name.lower()))
+            seen = len(browser.events)
+            browser.evaluate("history.back()")
+            browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the %s popup closing on back" % name, seen)
+            browser.pump(0.5)
+
         # Everything the first visit fetched, the offline worker's copy included.
         print("first visit downloaded %.2f MB" % (browser.bytes_received / 1e6), flush=True)
         check(browser.bytes_received <= 16e6, "the first download stays within 16 MB")
@@ -191,7 +219,7 @@ def main():
         browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
         won = next((e for e in browser.events if e["event"] == "level_complete"), None)
-        print("level 1 %s by touch" % ("won" if won else "not won"), flush=True)
+        check(won is not None, "level 1 is won by touch")
 
         # Hidden is the background: the game saves, stands still and its sound output sleeps.
         copies = browser.evaluate("Module.zandrelStorage.copies")

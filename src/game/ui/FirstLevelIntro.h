@@ -40,6 +40,8 @@ class FirstLevelIntro : public engine::ComponentOf<FirstLevelIntro> {
     // Whether the tips are due on this level number with the store as it is.
     static bool Is_Due(int levelNumber);
     void Skip();
+    // The level is over: the tips close, as seen, without counting as skipped.
+    void Finish() { Close(); }
     // The tip on show; kTips.size() once closed, or before the level is up.
     std::size_t Current_Tip() const { return tip_; }
 

@@ -196,6 +196,8 @@ void GamePlayScreen::Game_Complete_Check() {
     if (_countdownStarted || Hero_Down()) return;
     _countdownStarted = true;
     Disable_Details(false);
+    // Won: the first level's tips on how to fight it have nothing left to say.
+    if (FirstLevelIntro* intro = GetComponent<FirstLevelIntro>()) intro->Finish();
     manager->IsGameComplete = true;
     // Without a hero the last win's readings stay.
     if (const PlayerController* hero = engine::FindObjectOfType<PlayerController>()) {
@@ -231,7 +233,6 @@ void GamePlayScreen::Countdown_Complete() {
     // Nothing of the fight stays up to show through the gift popup as it fades.
     Show(sliderObj, false);
     Show(skipButtonObj, false);
-    if (FirstLevelIntro* intro = GetComponent<FirstLevelIntro>()) intro->Skip();
     if (GameManager* manager = GameManager::Inst()) manager->Show_Popup(Popup::Gift, true);
     if (PlayerController* hero = engine::FindObjectOfType<PlayerController>())
         if (engine::NavMeshAgent* agent = hero->agent.Get()) agent->SetEnabled(false);

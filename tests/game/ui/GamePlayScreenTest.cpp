@@ -184,6 +184,8 @@ TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     EXPECT_TRUE(screen->skipButtonObj->activeSelf());
     const Controls shown = Shown();
     EXPECT_FALSE(shown.pause || shown.counter || shown.mine);
+    // The level is won: a tip on how to fight it has nothing left to say over the countdown.
+    EXPECT_FALSE(intro->card->activeInHierarchy());
     const auto kills = Events("kill");
     ASSERT_EQ(kills.size(), static_cast<std::size_t>(total));
     EXPECT_EQ(kills.back()["killed"], total);
@@ -200,10 +202,8 @@ TEST_F(GamePlayScreenTest, LastKillRunsTheCountdownIntoTheGiftPopup) {
     Seconds(4.5f);
     EXPECT_TRUE(Is_Open(GDM::Popup::Gift));
     EXPECT_FLOAT_EQ(screen->sliderImg->fillAmount, 0.0f);
-    // Neither the spent countdown nor a first-level tip is left under the gift to show
-    // through it as it fades.
+    // The spent countdown is not left under the gift to show through it as it fades.
     EXPECT_FALSE(screen->sliderObj->activeSelf());
-    EXPECT_FALSE(intro->card->activeInHierarchy());
     EXPECT_FALSE(hero->agent->enabled());
     EXPECT_EQ(Events("popup_opened", "Gift").size(), 1u);
 }
