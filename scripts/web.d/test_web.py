@@ -47,6 +47,12 @@ def anchored_css(browser, anchor, x, y):
     return (origin[0] + x) * scale, (origin[1] + y) * scale
 
 
+def open_popups(browser):
+    """How many popups are up, from the event log since the page opened."""
+    opened = sum(1 for e in browser.events if e["event"] == "popup_opened")
+    return opened - sum(1 for e in browser.events if e["event"] == "popup_closed")
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -187,7 +193,14 @@ def main():
             seen = len(browser.events)
             browser.evaluate("history.back()")
             browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the %s popup closing on back" % name, seen)
-            browser.pump(0.5)
+            browser.pump(1.0)
+            # The game may offer something by itself as one closes (free coins to a player with
+            # none): the back gesture closes that too before the next button.
+            while open_popups(browser) > 0:
+                seen = len(browser.events)
+                browser.evaluate("history.back()")
+                browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "an offered popup closing on back", seen)
+                browser.pump(1.0)
 
         # Everything the first visit fetched, the offline worker's copy included.
         print("first visit downloaded %.2f MB" % (browser.bytes_received / 1e6), flush=True)
