@@ -46,6 +46,17 @@ TEST(DynamicResolution, StepsDownQuicklyAndNeverBelowHalfAPixel) {
     EXPECT_LT(plain.pixelRatio(), 0.6);
 }
 
+// Frames still on time, but the game's own work takes most of each: the browser's share of the
+// frame is too thin to hold, so it steps down within a window, and a step that fits stays.
+TEST(DynamicResolution, StepsDownWhenTheGamesOwnWorkFillsTheFrame) {
+    DynamicResolution resolution(2.6);
+    const int frames = RunUntilChange(resolution, kOnTime, 13.5, 200);
+    ASSERT_GT(frames, 0);
+    EXPECT_LE(frames, 45);
+    EXPECT_LT(resolution.pixelRatio(), 2.6);
+    EXPECT_EQ(RunUntilChange(resolution, kOnTime, 9.0, 2000), -1);
+}
+
 TEST(DynamicResolution, TriesSharperWhenThereIsRoomAndWaitsLongerAfterAFailedTry) {
     DynamicResolution resolution(2.0);
     ASSERT_GT(RunUntilChange(resolution, kMissed, 20.0, 100), 0);
@@ -53,7 +64,7 @@ TEST(DynamicResolution, TriesSharperWhenThereIsRoomAndWaitsLongerAfterAFailedTry
     const double low = resolution.pixelRatio();
 
     // On time, but the game's own work would not fit at the sharper step: it stays.
-    EXPECT_EQ(RunUntilChange(resolution, kOnTime, 14.0, 2000), -1);
+    EXPECT_EQ(RunUntilChange(resolution, kOnTime, 10.0, 2000), -1);
 
     // With room it tries a step up after a few calm windows.
     const int firstWait = RunUntilChange(resolution, kOnTime, 4.0, 2000);

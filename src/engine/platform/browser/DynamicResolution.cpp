@@ -28,6 +28,10 @@ constexpr int kTrialWindows = 3;
 constexpr int kLongestPatience = 48;
 // The share of the budget the game's own work may take at the sharper step.
 constexpr double kWorkShare = 0.7;
+// Past this share of the budget the game's own work (drawing in software, above all) leaves the
+// browser too little of the frame: frames then miss now and then, one at a time, which the late
+// count alone is slow to see. Above kWorkShare, so that a step up that fits does not come back.
+constexpr double kWorkLimit = 0.75;
 
 }  // namespace
 
@@ -68,6 +72,13 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
     const bool calm = late_ == 0;
     frames_ = late_ = 0;
     workMs_ = 0.0;
+    if (meanWorkMs > budgetMs_ * kWorkLimit && level_ + 1 < static_cast<int>(ratios_.size())) {
+        calm_ = 0;
+        if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
+        trial_ = 0;
+        Move(+1);
+        return true;
+    }
     if (trial_ > 0) --trial_;
     if (!calm || level_ == 0) {
         calm_ = 0;
