@@ -13,13 +13,12 @@
 #include <string>
 
 #include "Autoplay.h"
+#include "HeadlessGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
 #include "game/core/GameStore.h"
 
@@ -102,11 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: autoplay_bench [EARLY_LEVELS [LEVELS_FROM_300]]\n");
         return 2;
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* assets = std::getenv("ZANDREL_ASSETS");
-    engine::Resources::SetRoot(assets ? assets : "assets");
-    engine::Screen::SetSize(540, 960);
-    engine::UiAnimationBindings::RegisterPresentationBindings();
+    bench::Set_Up_Headless_Game(540, 960);
 
     if (early > 0) {
         const std::string what = "autoplay levels 1-" + std::to_string(early) + " from a fresh save";

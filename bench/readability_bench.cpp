@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Autoplay.h"
+#include "HeadlessGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
-#include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyAttackAndDefence.h"
@@ -108,11 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: readability_bench [LEVELS [SEEDS]]\n");
         return 2;
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* assets = std::getenv("ZANDREL_ASSETS");
-    engine::Resources::SetRoot(assets ? assets : "assets");
-    engine::Screen::SetSize(540, 960);
-    engine::UiAnimationBindings::RegisterPresentationBindings();
+    bench::Set_Up_Headless_Game(540, 960);
 
     std::printf("enemy shots on a 540 x 960 window, %d levels from a fresh save, seeds 1..%d\n", levels, seeds);
     std::printf("%-26s %8s %10s %12s %10s\n", "framing", "shots", "in view", "off, marked", "off, none");

@@ -23,17 +23,16 @@
 #include <vector>
 
 #include "Autoplay.h"
+#include "HeadlessGame.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
-#include "engine/ui/UiAnimationBindings.h"
 #include "game/GameScene.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/PlayerController.h"
@@ -153,11 +152,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: render_bench [LEVEL] [--frames DIR]\n");
         return 2;
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const char* assets = std::getenv("ZANDREL_ASSETS");
-    engine::Resources::SetRoot(assets ? assets : "assets");
-    engine::Screen::SetSize(kWidth, kHeight);
-    engine::UiAnimationBindings::RegisterPresentationBindings();
+    bench::Set_Up_Headless_Game(kWidth, kHeight);
     std::printf("render_bench: one frame of a real level at %d x %d\n", kWidth, kHeight);
     {
         engine::SoftwareRenderDevice software(kWidth, kHeight);

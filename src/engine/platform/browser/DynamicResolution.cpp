@@ -58,13 +58,7 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
     if (late_ > kLateAllowed) {
         frames_ = late_ = 0;
         workMs_ = 0.0;
-        calm_ = 0;
-        // A sharper step that did not hold is tried again only after a longer calm.
-        if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
-        trial_ = 0;
-        if (level_ + 1 >= static_cast<int>(ratios_.size())) return false;
-        Move(+1);
-        return true;
+        return Step_Down();
     }
     if (frames_ < kWindow) return false;
 
@@ -72,13 +66,7 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
     const bool calm = late_ == 0;
     frames_ = late_ = 0;
     workMs_ = 0.0;
-    if (meanWorkMs > budgetMs_ * kWorkLimit && level_ + 1 < static_cast<int>(ratios_.size())) {
-        calm_ = 0;
-        if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
-        trial_ = 0;
-        Move(+1);
-        return true;
-    }
+    if (meanWorkMs > budgetMs_ * kWorkLimit && level_ + 1 < static_cast<int>(ratios_.size())) return Step_Down();
     if (trial_ > 0) --trial_;
     if (!calm || level_ == 0) {
         calm_ = 0;
@@ -88,6 +76,16 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
     calm_ = 0;
     trial_ = kTrialWindows;
     Move(-1);
+    return true;
+}
+
+bool DynamicResolution::Step_Down() {
+    calm_ = 0;
+    // A sharper step that did not hold is tried again only after a longer calm.
+    if (trial_ > 0) patience_ = std::min(kLongestPatience, patience_ * 2);
+    trial_ = 0;
+    if (level_ + 1 >= static_cast<int>(ratios_.size())) return false;
+    Move(+1);
     return true;
 }
 

@@ -25,6 +25,9 @@ class DynamicResolution {
 
   private:
     void Move(int step);
+    // Ends a trial that did not hold (or calm that was not), then one step blurrier if there is
+    // one; true when the ratio changed.
+    bool Step_Down();
     // The game's own work, grown by the pixels of the next sharper step, still leaves room.
     bool RoomAbove(double meanWorkMs) const;
 
