@@ -20,6 +20,7 @@ from browser import Browser  # noqa: E402
 LEVEL = 150  # a mixed level (two maps joined): the largest kind of map
 ENEMIES = 12
 SECONDS = 10
+DISPLAY_INTERVAL = 1000.0 / 60  # headless Chromium's display
 RUNS = [
     ("WebGL at the full pixel ratio (before)", {"path": "webgl", "sharp": True}),
     ("WebGL, dynamic resolution", {"path": "webgl"}),
@@ -67,6 +68,34 @@ def launch(url):
     return lines
 
 
+def animation_frames(browser):
+    return browser.evaluate(
+        "new Promise(function(done){var t=[];var end=performance.now()+%d;"
+        "function f(now){t.push(now);if(now<end)requestAnimationFrame(f);else done(t);}"
+        "requestAnimationFrame(f);})" % (SECONDS * 1000))
+
+
+def gap_figures(times):
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    # A frame that missed its display frame reads a whole display interval more.
+    missed = sum(gap > 1.5 * DISPLAY_INTERVAL for gap in gaps)
+    fps = len(gaps) / ((times[-1] - times[0]) / 1000.0)
+    # Frames on time read 16.66 or 16.67 ms with the finer clock; 16.6 to 16.8 without.
+    return ("%.1f fps, p95 frame time %.2f ms (target 16.7), median %.2f ms, %d of %d frames missed their "
+                  "display frame" % (fps, percentile(gaps, 0.95), percentile(gaps, 0.5), missed, len(gaps)))
+
+
+def empty_page(url):
+    """The same count on a page of the site that does nothing: what the browser's clock reads
+    for frames that all keep time."""
+    browser = Browser()
+    try:
+        browser.open(url)
+        return gap_figures(animation_frames(browser))
+    finally:
+        browser.discard()
+
+
 def frames(url, pinned):
     browser = Browser()
     try:
@@ -82,10 +111,7 @@ def frames(url, pinned):
         browser.pump(3.0)
         # The hero walks across while the frames are timed, so the fight is on.
         browser.drag(540, 960, 540, 300, 1.0)
-        times = browser.evaluate(
-            "new Promise(function(done){var t=[];var end=performance.now()+%d;"
-            "function f(now){t.push(now);if(now<end)requestAnimationFrame(f);else done(t);}"
-            "requestAnimationFrame(f);})" % (SECONDS * 1000))
+        times = animation_frames(browser)
         costs = browser.evaluate("Module.zandrelFrameCosts.slice(-%d)" % max(1, len(times) - 1)) or [0]
         # Where the resolution ended: the canvas's backing store against the screen's pixels.
         canvas = browser.evaluate("(function(){var c=document.getElementById('canvas');"
@@ -96,13 +122,11 @@ def frames(url, pinned):
         changes = max(0, sum("canvas at" in line for line in browser.console) - 1)
     finally:
         browser.discard()
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    if not gaps:
+    if len(times) < 2:
         return "no frames were drawn"
-    fps = len(gaps) / ((times[-1] - times[0]) / 1000.0)
-    return ("%.1f fps, p95 frame time %.1f ms (target 16.7), median %.1f ms; game's own work median %.1f ms, "
-            "p95 %.1f ms; ended at %dx%d of %dx%d pixels (%.0f%%), %d resolution changes; %s" %
-            (fps, percentile(gaps, 0.95), percentile(gaps, 0.5), percentile(costs, 0.5), percentile(costs, 0.95),
+    return ("%s; game's own work median %.1f ms, p95 %.1f ms; ended at %dx%d of %dx%d pixels (%.0f%%), "
+            "%d resolution changes; %s" %
+            (gap_figures(times), percentile(costs, 0.5), percentile(costs, 0.95),
              canvas[0], canvas[1], canvas[2], canvas[3], 100.0 * canvas[0] * canvas[1] / (canvas[2] * canvas[3]),
              changes, renderer.replace("[info] ", "")))
 
@@ -117,8 +141,11 @@ def main():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         port = s.getsockname()[1]
+    # Cross-origin isolated, the page's clock reads to 5 microseconds: at its usual 0.1 ms, frames
+    # that all keep time read 16.6 to 16.8 ms.
     server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "serve.py"), "--root", site,
-                               "--port", str(port), "--bind", "127.0.0.1"], stdout=subprocess.PIPE, text=True)
+                               "--port", str(port), "--bind", "127.0.0.1", "--isolated"],
+                              stdout=subprocess.PIPE, text=True)
     server.stdout.readline()
     base = "http://127.0.0.1:%d/?ads=none" % port
     try:
@@ -126,6 +153,8 @@ def main():
         for line in launch(base):
             print(line, flush=True)
         print("bench-web: level %d map, %d enemies, %d s of frames per run" % (LEVEL, ENEMIES, SECONDS), flush=True)
+        print("bench-web: an empty page, for the clock's own reading: %s" %
+              empty_page("http://127.0.0.1:%d/manifest.webmanifest" % port), flush=True)
         for name, pinned in RUNS:
             print("bench-web: %s: %s" % (name, frames(base + "&arena=%d&enemies=%d" % (LEVEL, ENEMIES), pinned)),
                   flush=True)

@@ -45,6 +45,8 @@ def main():
     parser.add_argument("--bind", default="0.0.0.0")
     parser.add_argument("--promoservice", help="the service's program, started on a free port")
     parser.add_argument("--promo-arg", action="append", default=[], help="a switch for the service")
+    parser.add_argument("--isolated", action="store_true",
+                        help="serve the page cross-origin isolated, whose clock reads to 5 microseconds, not 100")
     parser.add_argument("--tls-cert", help="the server's certificate (PEM): serve HTTPS")
     parser.add_argument("--tls-key", help="its private key (PEM)")
     parser.add_argument("--tls-ca", help="the authority's certificate, handed out for phones to trust")
@@ -96,6 +98,9 @@ def main():
             self.send_header("Cache-Control", "no-cache")
             for name, value in extra:
                 self.send_header(name, value)
+            if args.isolated:
+                self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+                self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
             self.end_headers()
             return body
 

@@ -299,6 +299,20 @@ def main():
         browser.wait_for(shown("Home"), 40, "the home screen with storage refused")
         browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=refuse["identifier"])
 
+        # A browser without WebAssembly's vector instructions cannot run the game: it says so
+        # instead of staying on the launch screen.
+        old = browser.call("Page.addScriptToEvaluateOnNewDocument", source=(
+            "WebAssembly.validate = function() { return false; };"
+            "WebAssembly.instantiate = WebAssembly.instantiateStreaming = function() {"
+            " return Promise.reject(new WebAssembly.CompileError('no vector instructions')); };"))
+        browser.open(url)
+        browser.pump(3.0)
+        check(browser.evaluate("document.getElementById('failed').classList.contains('shown') && "
+                               "document.getElementById('failed').textContent.indexOf('cannot run') >= 0"),
+              "a browser too old for the game says so")
+        browser.screenshot(os.path.join(args.shots, "9-old-browser.png"))
+        browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=old["identifier"])
+
         # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
         # page is left.
         browser.open(url)

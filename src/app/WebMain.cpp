@@ -24,6 +24,7 @@
 #include "engine/input/SdlEventSource.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/browser/BrowserCanvasOutput.h"
 #include "engine/platform/browser/BrowserNotificationService.h"
 #include "engine/platform/browser/BrowserPage.h"
 #include "engine/platform/browser/BrowserStorage.h"
@@ -130,7 +131,7 @@ std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
     // than WebGL, whose frames the browser reads back for its compositor.
     if (engine::BrowserPage::DrawsInSoftware()) {
         engine::Log::Info("no GPU behind WebGL: drawing in software onto the canvas");
-        return engine::SoftwareWindowDevice::ForWindow(window);
+        return engine::SoftwareWindowDevice::ForOutput(std::make_unique<engine::BrowserCanvasOutput>());
     }
     if (auto accelerated = engine::SdlRenderDevice::ForWindow(
             window, engine::SdlRenderDevice::Kind::Accelerated, true, /*softwareFallback=*/false)) {
@@ -138,7 +139,7 @@ std::unique_ptr<engine::RenderDevice> OpenDevice(SDL_Window* window) {
         return accelerated;
     }
     engine::Log::Info("no WebGL: drawing in software onto the canvas");
-    return engine::SoftwareWindowDevice::ForWindow(window);
+    return engine::SoftwareWindowDevice::ForOutput(std::make_unique<engine::BrowserCanvasOutput>());
 }
 
 // The page going hidden is the phone's app going to the background: the game saves, the

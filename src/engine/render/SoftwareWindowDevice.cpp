@@ -6,32 +6,76 @@
 
 namespace engine {
 
-std::unique_ptr<SoftwareWindowDevice> SoftwareWindowDevice::ForWindow(SDL_Window* window) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface) {
-        Log::Error("the window has no surface to draw on: ", SDL_GetError());
-        return nullptr;
+namespace {
+
+// The desktop's output: the frame is converted onto the window's surface, whatever its format.
+class WindowSurfaceOutput final : public FrameOutput {
+  public:
+    explicit WindowSurfaceOutput(SDL_Window* window) : window_(window) {}
+
+    void Size(int& width, int& height) const override {
+        // The surface is fetched anew each time: SDL replaces it when the window is resized.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        width = surface ? surface->w : 0;
+        height = surface ? surface->h : 0;
     }
-    return std::unique_ptr<SoftwareWindowDevice>(new SoftwareWindowDevice(window, surface->w, surface->h));
-}
 
-SoftwareWindowDevice::SoftwareWindowDevice(SDL_Window* window, int width, int height)
-    : window_(window), frame_(std::make_unique<SoftwareRenderDevice>(width, height)) {}
-
-void SoftwareWindowDevice::Present() {
-    // The surface is fetched anew each frame: SDL replaces it when the window is resized.
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface) return;
-    const std::vector<std::uint32_t>& pixels = frame_->frame();
-    if (surface->w == frame_->width() && surface->h == frame_->height()) {
+    void Show(const std::uint32_t* pixels, int width, int height) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w != width || surface->h != height) return;
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        SDL_ConvertPixels(frame_->width(), frame_->height(), SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                          frame_->width() * 4, surface->format->format, surface->pixels, surface->pitch);
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, width * 4, surface->format->format,
+                          surface->pixels, surface->pitch);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         SDL_UpdateWindowSurface(window_);
     }
-    if (surface->w != frame_->width() || surface->h != frame_->height())
-        frame_ = std::make_unique<SoftwareRenderDevice>(surface->w, surface->h);
+
+  private:
+    SDL_Window* window_;
+};
+
+}  // namespace
+
+std::unique_ptr<SoftwareWindowDevice> SoftwareWindowDevice::ForWindow(SDL_Window* window) {
+    if (!SDL_GetWindowSurface(window)) {
+        Log::Error("the window has no surface to draw on: ", SDL_GetError());
+        return nullptr;
+    }
+    return ForOutput(std::make_unique<WindowSurfaceOutput>(window));
+}
+
+std::unique_ptr<SoftwareWindowDevice> SoftwareWindowDevice::ForOutput(std::unique_ptr<FrameOutput> output) {
+    int width = 0;
+    int height = 0;
+    output->Size(width, height);
+    return std::unique_ptr<SoftwareWindowDevice>(new SoftwareWindowDevice(std::move(output), width, height));
+}
+
+SoftwareWindowDevice::SoftwareWindowDevice(std::unique_ptr<FrameOutput> output, int width, int height)
+    : output_(std::move(output)), frame_(std::make_unique<SoftwareRenderDevice>(width, height)) {}
+
+void SoftwareWindowDevice::Clear(const Color& color) {
+    frame_->Clear(drawingToTarget_ ? color : Color{color.r, color.g, color.b, 1.0f});
+}
+
+void SoftwareWindowDevice::BeginTarget(Texture& target) {
+    frame_->BeginTarget(target);
+    drawingToTarget_ = true;
+}
+
+void SoftwareWindowDevice::EndTarget() {
+    frame_->EndTarget();
+    drawingToTarget_ = false;
+}
+
+void SoftwareWindowDevice::Present() {
+    int width = 0;
+    int height = 0;
+    output_->Size(width, height);
+    if (width == frame_->width() && height == frame_->height())
+        output_->Show(frame_->frame().data(), width, height);
+    else if (width > 0 && height > 0)
+        frame_ = std::make_unique<SoftwareRenderDevice>(width, height);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The window's device when the system offers no accelerated renderer: frames are drawn by our
-// own rasterizer (much faster than SDL's software renderer for rotated sprites) and copied onto
-// the window's surface once per frame. The frame follows the window's size.
+// own rasterizer (much faster than SDL's software renderer for rotated sprites) and handed to
+// the window once per frame. The frame follows the window's size.
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/RenderDevice.h"
@@ -11,31 +12,47 @@ struct SDL_Window;
 
 namespace engine {
 
+// Where finished frames go: an SDL window's surface on the desktop, a page's canvas in the
+// browser.
+class FrameOutput {
+  public:
+    virtual ~FrameOutput() = default;
+    // The size in pixels the next frame should have.
+    virtual void Size(int& width, int& height) const = 0;
+    // RGBA bytes, rows top to bottom, every pixel opaque.
+    virtual void Show(const std::uint32_t* pixels, int width, int height) = 0;
+};
+
 class SoftwareWindowDevice final : public RenderDevice {
   public:
     // nullptr and a log line when the window has no surface to draw on.
     static std::unique_ptr<SoftwareWindowDevice> ForWindow(SDL_Window* window);
+    static std::unique_ptr<SoftwareWindowDevice> ForOutput(std::unique_ptr<FrameOutput> output);
 
     int width() const override { return frame_->width(); }
     int height() const override { return frame_->height(); }
-    void Clear(const Color& color) override { frame_->Clear(color); }
+    // A window shows no transparency: the frame's clear is made opaque, so every pixel blended
+    // over it stays opaque too and each output may show the bytes as they are. A target's
+    // clear keeps its alpha.
+    void Clear(const Color& color) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                        std::span<const int> indices = {}) override {
         frame_->DrawTriangles(texture, vertices, indices);
     }
     void SetClip(std::optional<PixelRect> clip) override { frame_->SetClip(clip); }
-    void BeginTarget(Texture& target) override { frame_->BeginTarget(target); }
-    void EndTarget() override { frame_->EndTarget(); }
+    void BeginTarget(Texture& target) override;
+    void EndTarget() override;
     std::vector<std::uint32_t> ReadPixels() override { return frame_->ReadPixels(); }
-    // Copies the frame to the window; a resized window gets a frame of its new size next time.
+    // Hands the frame to the output; a resized output gets a frame of its new size next time.
     void Present() override;
     void ForgetTexture(std::uint64_t textureId) override { frame_->ForgetTexture(textureId); }
 
   private:
-    SoftwareWindowDevice(SDL_Window* window, int width, int height);
+    SoftwareWindowDevice(std::unique_ptr<FrameOutput> output, int width, int height);
 
-    SDL_Window* window_;
+    std::unique_ptr<FrameOutput> output_;
     std::unique_ptr<SoftwareRenderDevice> frame_;
+    bool drawingToTarget_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
+
+#include "engine/render/PixelBlend.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,51 @@ TEST(SoftwareWindowDevice, FramesReachTheWindowAndFollowItsSize) {
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// An output that keeps what it was shown, at a size the test sets.
+struct RecordingOutput final : FrameOutput {
+    int* width;
+    int* height;
+    std::vector<std::uint32_t>* shown;
+    void Size(int& w, int& h) const override {
+        w = *width;
+        h = *height;
+    }
+    void Show(const std::uint32_t* pixels, int w, int h) override {
+        shown->assign(pixels, pixels + static_cast<std::size_t>(w) * h);
+    }
+};
+
+// The outputs show the bytes as they are, so a frame must reach them opaque even when the
+// scene's clear colour is see-through; drawing into a texture keeps its clear alpha.
+TEST(SoftwareWindowDevice, FramesAreOpaqueAndFollowTheOutputsSize) {
+    int width = 8, height = 4;
+    std::vector<std::uint32_t> shown;
+    auto output = std::make_unique<RecordingOutput>();
+    output->width = &width;
+    output->height = &height;
+    output->shown = &shown;
+    auto device = SoftwareWindowDevice::ForOutput(std::move(output));
+
+    Texture target(2, 2, std::vector<std::uint32_t>(4, 0xFFFFFFFFu));
+    device->BeginTarget(target);
+    device->Clear(Color::Clear());
+    device->EndTarget();
+    EXPECT_EQ(pixel::Alpha(target.pixels()[0]), 0u);
+
+    device->Clear(Color{0.0f, 1.0f, 0.0f, 0.25f});
+    device->Present();
+    ASSERT_EQ(shown.size(), 32u);
+    for (std::uint32_t p : shown) EXPECT_EQ(p, pixel::Pack(0, 255, 0, 255));
+
+    width = 5;
+    height = 3;
+    shown.clear();
+    device->Present();
+    EXPECT_TRUE(shown.empty());  // a frame of the old size is not shown on the new one
+    EXPECT_EQ(device->width(), 5);
+    EXPECT_EQ(device->height(), 3);
 }
 
 }  // namespace
