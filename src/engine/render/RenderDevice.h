@@ -81,6 +81,9 @@ class RenderDevice {
     RenderDevice& operator=(const RenderDevice&) = delete;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // A frame starts: a device whose output was resized takes its new size here, before
+    // anything is drawn at the old one.
+    virtual void BeginFrame() {}
     virtual void Clear(const Color& color) = 0;
     // Indices name triangles (three per triangle); an empty index list draws the vertices as
     // consecutive triangles. A null texture draws plain colour.

@@ -46,6 +46,7 @@ void RenderSystem::Draw() {
 
 void RenderSystem::RenderFrame(RenderDevice& device) {
     stats_ = {};
+    device.BeginFrame();
     device.SetClip(std::nullopt);
     Camera* camera = Camera::main();
     if (!camera) {

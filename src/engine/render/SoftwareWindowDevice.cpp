@@ -68,14 +68,22 @@ void SoftwareWindowDevice::EndTarget() {
     drawingToTarget_ = false;
 }
 
+// Resized before drawing: a frame drawn at the old size could not be shown, and the page's
+// canvas (cleared by the resize) would show black for that frame.
+void SoftwareWindowDevice::BeginFrame() {
+    int width = 0;
+    int height = 0;
+    output_->Size(width, height);
+    if (width > 0 && height > 0 && (width != frame_->width() || height != frame_->height()))
+        frame_ = std::make_unique<SoftwareRenderDevice>(width, height);
+}
+
 void SoftwareWindowDevice::Present() {
     int width = 0;
     int height = 0;
     output_->Size(width, height);
     if (width == frame_->width() && height == frame_->height())
         output_->Show(frame_->frame().data(), width, height);
-    else if (width > 0 && height > 0)
-        frame_ = std::make_unique<SoftwareRenderDevice>(width, height);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The window's device when the system offers no accelerated renderer: frames are drawn by our
 // own rasterizer (much faster than SDL's software renderer for rotated sprites) and handed to
-// the window once per frame. The frame follows the window's size.
+// the window once per frame.
 #include <cstdint>
 #include <memory>
 
@@ -31,6 +31,8 @@ class SoftwareWindowDevice final : public RenderDevice {
 
     int width() const override { return frame_->width(); }
     int height() const override { return frame_->height(); }
+    // The frame follows the output's size.
+    void BeginFrame() override;
     // A window shows no transparency: the frame's clear is made opaque, so every pixel blended
     // over it stays opaque too and each output may show the bytes as they are. A target's
     // clear keeps its alpha.
@@ -43,7 +45,7 @@ class SoftwareWindowDevice final : public RenderDevice {
     void BeginTarget(Texture& target) override;
     void EndTarget() override;
     std::vector<std::uint32_t> ReadPixels() override { return frame_->ReadPixels(); }
-    // Hands the frame to the output; a resized output gets a frame of its new size next time.
+    // Hands the frame to the output, unless the output was resized since the frame began.
     void Present() override;
     void ForgetTexture(std::uint64_t textureId) override { frame_->ForgetTexture(textureId); }
 

@@ -44,7 +44,7 @@ TEST(SoftwareWindowDevice, FramesReachTheWindowAndFollowItsSize) {
         EXPECT_EQ(rgb[2], 0);
 
         SDL_SetWindowSize(window, 80, 60);
-        device->Present();
+        device->BeginFrame();
         EXPECT_EQ(device->width(), 80);
         EXPECT_EQ(device->height(), 60);
     }
@@ -68,7 +68,7 @@ struct RecordingOutput final : FrameOutput {
 
 // The outputs show the bytes as they are, so a frame must reach them opaque even when the
 // scene's clear colour is see-through; drawing into a texture keeps its clear alpha.
-TEST(SoftwareWindowDevice, FramesAreOpaqueAndFollowTheOutputsSize) {
+TEST(SoftwareWindowDevice, FramesAreOpaqueAndTakeTheOutputsSizeBeforeDrawing) {
     int width = 8, height = 4;
     std::vector<std::uint32_t> shown;
     auto output = std::make_unique<RecordingOutput>();
@@ -88,13 +88,19 @@ TEST(SoftwareWindowDevice, FramesAreOpaqueAndFollowTheOutputsSize) {
     ASSERT_EQ(shown.size(), 32u);
     for (std::uint32_t p : shown) EXPECT_EQ(p, pixel::Pack(0, 255, 0, 255));
 
+    // Resized after the frame began: that frame is not shown on the new size; the next one
+    // is drawn at it.
     width = 5;
     height = 3;
     shown.clear();
     device->Present();
-    EXPECT_TRUE(shown.empty());  // a frame of the old size is not shown on the new one
+    EXPECT_TRUE(shown.empty());
+    device->BeginFrame();
     EXPECT_EQ(device->width(), 5);
     EXPECT_EQ(device->height(), 3);
+    device->Clear(Color::Black());
+    device->Present();
+    EXPECT_EQ(shown.size(), 15u);
 }
 
 }  // namespace
