@@ -18,14 +18,6 @@
 namespace engine {
 namespace {
 
-struct Outcome {
-    std::uint64_t id = 0;
-    WebResult result = WebResult::ConnectionError;
-    long code = 0;
-    std::string body;
-    std::string error;
-};
-
 // Absolute http(s) addresses, or a path on the page's own origin (where the page's server
 // hands the cross-promotion service through).
 bool IsWebAddress(const std::string& url) {
@@ -53,7 +45,7 @@ struct WebClient::Worker {
 
     static void Done(emscripten_fetch_t* fetch) {
         auto* transfer = static_cast<Transfer*>(fetch->userData);
-        Outcome outcome;
+        WebOutcome outcome;
         outcome.id = transfer->id;
         outcome.code = fetch->status;
         if (fetch->numBytes > WebClient::kMaxBodyBytes) {
@@ -71,15 +63,13 @@ struct WebClient::Worker {
             }
             outcome.body = std::move(body);
         }
-        transfer->worker->Finish(fetch, std::move(outcome));
+        transfer->worker->Finish(fetch, std::move(outcome));  // deletes the transfer
     }
 
-    void Finish(emscripten_fetch_t* fetch, Outcome outcome) {
-        auto it = running.find(fetch);
-        if (it != running.end()) {
-            delete it->second;
-            running.erase(it);
-        }
+    // Also for a fetch that fails at once, inside emscripten_fetch, before it is running.
+    void Finish(emscripten_fetch_t* fetch, WebOutcome outcome) {
+        running.erase(fetch);
+        delete static_cast<Transfer*>(fetch->userData);
         emscripten_fetch_close(fetch);
         finished.push_back(std::move(outcome));
     }
@@ -110,9 +100,7 @@ struct WebClient::Worker {
     }
 
     std::map<emscripten_fetch_t*, Transfer*> running;
-    std::vector<Outcome> finished;
-    std::map<std::uint64_t, std::weak_ptr<WebRequest>> waiting;
-    std::uint64_t nextId = 1;
+    std::vector<WebOutcome> finished;
 };
 
 WebClient::WebClient() = default;
@@ -129,38 +117,23 @@ void WebClient::Send(const std::shared_ptr<WebRequest>& request) {
         return;
     }
     if (!worker_) worker_ = std::make_unique<Worker>();
-    const std::uint64_t id = worker_->nextId++;
-    worker_->waiting.emplace(id, request);
-    worker_->Start(request, id);
+    worker_->Start(request, pending_.Add(request));
 }
 
 void WebClient::Pump() {
     if (!worker_) return;
-    std::vector<Outcome> finished;
+    std::vector<WebOutcome> finished;
     finished.swap(worker_->finished);
-    for (Outcome& outcome : finished) {
-        auto it = worker_->waiting.find(outcome.id);
-        if (it == worker_->waiting.end()) continue;
-        const std::shared_ptr<WebRequest> request = it->second.lock();
-        worker_->waiting.erase(it);
-        if (!request) continue;
-        if (outcome.result != WebResult::Success)
-            Log::Info("web request to ", request->url(), " failed: ", outcome.error);
-        request->Complete(outcome.result, outcome.code, std::move(outcome.body), std::move(outcome.error));
-    }
+    for (WebOutcome& outcome : finished) pending_.Deliver(std::move(outcome));
 }
 
 std::size_t WebClient::pendingCount() const {
-    return worker_ ? worker_->waiting.size() : 0;
+    return pending_.size();
 }
 
 void WebClient::Shutdown() {
-    if (!worker_) return;
-    auto waiting = std::move(worker_->waiting);
     worker_.reset();
-    for (auto& [id, weak] : waiting)
-        if (const std::shared_ptr<WebRequest> request = weak.lock())
-            request->Complete(WebResult::ConnectionError, 0, {}, "aborted");
+    pending_.AbortAll();
 }
 
 }  // namespace engine

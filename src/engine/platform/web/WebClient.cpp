@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,14 +24,6 @@ struct Job {
     bool post = false;
     std::string body;
     long timeoutMs = 0;
-};
-
-struct Outcome {
-    std::uint64_t id = 0;
-    WebResult result = WebResult::ConnectionError;
-    long code = 0;
-    std::string body;
-    std::string error;
 };
 
 // One easy handle's state, reached back through CURLOPT_PRIVATE.
@@ -101,9 +92,9 @@ struct WebClient::Worker {
         curl_multi_wakeup(multi);
     }
 
-    std::vector<Outcome> TakeFinished() {
+    std::vector<WebOutcome> TakeFinished() {
         std::lock_guard lock(mutex);
-        std::vector<Outcome> taken;
+        std::vector<WebOutcome> taken;
         taken.swap(finished);
         return taken;
     }
@@ -170,7 +161,7 @@ struct WebClient::Worker {
     }
 
     void Finish(CURL* easy, Transfer& transfer, CURLcode code) {
-        Outcome outcome;
+        WebOutcome outcome;
         outcome.id = transfer.id;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &outcome.code);
         if (transfer.tooLarge) {
@@ -189,7 +180,7 @@ struct WebClient::Worker {
         Deliver(std::move(outcome));
     }
 
-    void Deliver(Outcome outcome) {
+    void Deliver(WebOutcome outcome) {
         std::lock_guard lock(mutex);
         finished.push_back(std::move(outcome));
     }
@@ -197,12 +188,9 @@ struct WebClient::Worker {
     CURLM* multi = nullptr;
     std::mutex mutex;
     std::deque<Job> queued;
-    std::vector<Outcome> finished;
+    std::vector<WebOutcome> finished;
     bool stop = false;
     std::thread thread;
-    // Game-thread side: the requests waiting for an outcome.
-    std::map<std::uint64_t, std::weak_ptr<WebRequest>> waiting;
-    std::uint64_t nextId = 1;
 };
 
 WebClient::WebClient() = default;
@@ -216,41 +204,26 @@ void WebClient::Send(const std::shared_ptr<WebRequest>& request) {
     }
     if (!worker_) worker_ = std::make_unique<Worker>();
     Job job;
-    job.id = worker_->nextId++;
+    job.id = pending_.Add(request);
     job.url = request->url();
     job.post = request->isPost();
     job.body = request->postBody();
     job.timeoutMs = std::max(1L, static_cast<long>(request->timeoutSeconds * 1000.0f));
-    worker_->waiting.emplace(job.id, request);
     worker_->Queue(std::move(job));
 }
 
 void WebClient::Pump() {
     if (!worker_) return;
-    for (Outcome& outcome : worker_->TakeFinished()) {
-        auto it = worker_->waiting.find(outcome.id);
-        if (it == worker_->waiting.end()) continue;
-        const std::shared_ptr<WebRequest> request = it->second.lock();
-        worker_->waiting.erase(it);
-        if (!request) continue;
-        if (outcome.result != WebResult::Success)
-            Log::Info("web request to ", request->url(), " failed: ", outcome.error);
-        request->Complete(outcome.result, outcome.code, std::move(outcome.body), std::move(outcome.error));
-    }
+    for (WebOutcome& outcome : worker_->TakeFinished()) pending_.Deliver(std::move(outcome));
 }
 
 std::size_t WebClient::pendingCount() const {
-    return worker_ ? worker_->waiting.size() : 0;
+    return pending_.size();
 }
 
 void WebClient::Shutdown() {
-    if (!worker_) return;
-    auto waiting = std::move(worker_->waiting);
     worker_.reset();
-    // Whoever still waits hears that the answer will not come.
-    for (auto& [id, weak] : waiting)
-        if (const std::shared_ptr<WebRequest> request = weak.lock())
-            request->Complete(WebResult::ConnectionError, 0, {}, "aborted");
+    pending_.AbortAll();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/platform/web/PendingRequests.h"
 #include "engine/platform/web/WebRequest.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class WebClient {
 
   private:
     struct Worker;
+    PendingRequests pending_;
+    // Declared after the requests: the transfers stop before the requests go.
     std::unique_ptr<Worker> worker_;
 };
 
