@@ -313,6 +313,22 @@ def main():
         browser.screenshot(os.path.join(args.shots, "9-old-browser.png"))
         browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=old["identifier"])
 
+        # A fault inside the game stops it with a card saying so; a tap starts it again on the
+        # saved game.
+        browser.open(url)
+        browser.wait_for(shown("Home"), 40, "the home screen before a fault")
+        browser.pump(1.0)
+        browser.evaluate("(function(){ try { abort('a fault for the test'); } catch (e) {} return true; })()")
+        browser.pump(0.5)
+        check(browser.evaluate("document.getElementById('failed').classList.contains('shown') && "
+                               "document.getElementById('failed').textContent.indexOf('stopped') >= 0"),
+              "a fault in the game shows that it stopped")
+        browser.screenshot(os.path.join(args.shots, "10-stopped.png"))
+        seen = len(browser.events)
+        browser.tap_css(206, 450)
+        browser.wait_for(shown("Home"), 40, "the home screen after tapping the stopped card", seen)
+        check(True, "a tap on it starts the game again")
+
         # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
         # page is left.
         browser.open(url)
