@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/web/WebClient.h"
 

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
