@@ -17,6 +17,9 @@ from pixels import decode_png, health_bars  # noqa: E402
 # Positions on the 1080 x 1920 reference screen.
 START_GAME = (540, 1650)
 EXIT_YES = (730, 1075)
+# The game-over popup's RETRY, from the centre of the screen (reference units, y down).
+RETRY = (90, 450)
+ATTEMPTS = 3
 # The home screen's buttons, each placed from a corner or the centre of the screen in units of
 # the reference layout (y down), and the popup each opens.
 HOME_POPUPS = [("Settings", "top-right", -120, 560), ("Shop", "top-right", -120, 760),
@@ -85,10 +88,11 @@ def enemy_on_screen(browser):
     return box[0] + x * css, box[1] + y * css
 
 
-def fight(browser, seconds):
-    """Plays the level by touch until a kill or the hero's death: taps an enemy it sees on screen
-    (the hero takes it as its target, walks to it and fires), else walks the hero on to look for
-    one. Returns the event and how many times an enemy was tapped."""
+def fight(browser, seconds, since=0):
+    """Plays the level by touch until a kill or the hero's death (in the events from `since`):
+    taps an enemy it sees on screen (the hero takes it as its target, walks to it and fires),
+    else walks the hero on to look for one. Returns the event and how many times an enemy was
+    tapped."""
     end = time.monotonic() + seconds
     taps = looks = 0
     # Looks since the last tap: the hero keeps after a target that went out of view for a while
@@ -96,7 +100,7 @@ def fight(browser, seconds):
     idle = LOOK_SCANS
 
     def over():
-        return next((e for e in browser.events if e["event"] in ("kill", "death")), None)
+        return next((e for e in browser.events[since:] if e["event"] in ("kill", "death")), None)
 
     while time.monotonic() < end and not over():
         spot = enemy_on_screen(browser)
@@ -226,9 +230,24 @@ def main():
         browser.wait_for(lambda e: e["event"] == "popup_closed", 10, "the popup closing on a second back", seen)
         browser.pump(0.5)
 
-        fight_began = time.monotonic()
-        fought, sightings = fight(browser, 480)
-        print("fight: %.1f s, an enemy seen and tapped %d times" % (time.monotonic() - fight_began, sightings), flush=True)
+        # The guard may win a fight: then, as a player would, the test taps RETRY on the
+        # game-over popup and plays the level again.
+        for attempt in range(1, ATTEMPTS + 1):
+            fight_began = time.monotonic()
+            seen = len(browser.events)
+            fought, sightings = fight(browser, 480, seen)
+            print("fight %d: %.1f s, an enemy seen and tapped %d times, ended by %s" %
+                  (attempt, time.monotonic() - fight_began, sightings, fought and fought["event"]), flush=True)
+            if not fought or fought["event"] != "death" or attempt == ATTEMPTS:
+                break
+            browser.wait_for(lambda e: e["event"] == "popup_opened" and e.get("popup") == "GameOver", 15,
+                             "the game-over popup after the hero fell", seen)
+            browser.pump(1.0)
+            browser.screenshot(os.path.join(args.shots, "5-game-over.png"))
+            again = len(browser.events)
+            browser.tap_css(*anchored_css(browser, "centre", *RETRY))
+            browser.wait_for(lambda e: e["event"] == "level_start", 30, "level_start after RETRY", again)
+            browser.pump(2.0)
         browser.screenshot(os.path.join(args.shots, "5-fight.png"))
         check(fought is not None, "a kill or death by touch (%s)" % fought)
         won = next((e for e in browser.events if e["event"] == "level_complete"), None)

@@ -26,6 +26,25 @@ TEST(DynamicResolution, AFastDeviceStaysSharpThroughStallsAndRareMisses) {
     EXPECT_DOUBLE_EQ(resolution.pixelRatio(), 2.6);
 }
 
+// A level starting: pictures decoded on first use and layers built make a burst of frames that
+// cost far more than drawing does (as measured on a level's start in the browser). They are
+// hitches, not a sign that the canvas is too sharp; work that stays high is judged.
+TEST(DynamicResolution, StaysSharpThroughALevelsLoadingHitchesButNotThroughHeavierDrawing) {
+    DynamicResolution resolution(2.6);
+    const double burst[] = {137, 18, 55, 46, 32, 6, 39, 6, 6, 6, 6, 6, 34, 52, 29, 6, 38, 6, 46, 90};
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 300; ++i) EXPECT_FALSE(resolution.NoteFrame(kOnTime, 6.0));
+        for (double work : burst)
+            EXPECT_FALSE(resolution.NoteFrame(work > 12.0 ? work + 4.0 : kOnTime, work)) << "round " << round;
+    }
+    EXPECT_TRUE(resolution.sharp());
+
+    // Drawing that became a budget heavier for good steps down within a few frames more.
+    const int frames = RunUntilChange(resolution, kMissed, 30.0, 100);
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, 12);
+}
+
 TEST(DynamicResolution, StepsDownQuicklyAndNeverBelowHalfAPixel) {
     DynamicResolution resolution(2.6);
     // A step costs a couple of late frames, not a whole window of them.

@@ -19,6 +19,12 @@ constexpr double kLateFactor = 1.5;
 constexpr int kLateAllowed = 1;
 // A frame this long is a stall (a level loading, the tab in the background), not drawing.
 constexpr double kStallMs = 250.0;
+// A frame whose own work jumps a whole budget above the usual is a hitch: a picture decoded on
+// its first use, a level being built. No sharpness would have kept it on time. Work that stays
+// that high for this many frames in a row is the new usual, and is judged.
+constexpr int kHitchRun = 8;
+// How fast the usual work follows the frames (a share of each frame's difference).
+constexpr double kUsualRate = 0.1;
 // The frames right after a change carry the resize itself.
 constexpr int kSettleFrames = 3;
 // Calm windows before trying a sharper step; doubled each time a try does not hold through
@@ -51,6 +57,7 @@ bool DynamicResolution::NoteFrame(double intervalMs, double workMs) {
         --settle_;
         return false;
     }
+    if (Hitch(workMs)) return false;
     ++frames_;
     workMs_ += workMs;
     if (intervalMs > budgetMs_ * kLateFactor) ++late_;
@@ -87,6 +94,14 @@ bool DynamicResolution::Step_Down() {
     if (level_ + 1 >= static_cast<int>(ratios_.size())) return false;
     Move(+1);
     return true;
+}
+
+bool DynamicResolution::Hitch(double workMs) {
+    const bool jump = usualWorkMs_ >= 0.0 && workMs > usualWorkMs_ + budgetMs_;
+    if (jump && ++hitchRun_ < kHitchRun) return true;
+    hitchRun_ = 0;
+    usualWorkMs_ = usualWorkMs_ < 0.0 || jump ? workMs : usualWorkMs_ + kUsualRate * (workMs - usualWorkMs_);
+    return false;
 }
 
 bool DynamicResolution::RoomAbove(double meanWorkMs) const {

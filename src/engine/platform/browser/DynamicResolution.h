@@ -28,6 +28,8 @@ class DynamicResolution {
     // Ends a trial that did not hold (or calm that was not), then one step blurrier if there is
     // one; true when the ratio changed.
     bool Step_Down();
+    // The frame is a hitch, left out of the judging; follows the usual work otherwise.
+    bool Hitch(double workMs);
     // The game's own work, grown by the pixels of the next sharper step, still leaves room.
     bool RoomAbove(double meanWorkMs) const;
 
@@ -41,6 +43,8 @@ class DynamicResolution {
     int calm_ = 0;        // windows in a row without a late frame
     int patience_ = 0;    // calm windows to wait before trying a sharper step
     int trial_ = 0;       // windows left in which a try upwards may still fail
+    double usualWorkMs_ = -1.0;  // the game's own work on an ordinary frame (none yet: below 0)
+    int hitchRun_ = 0;    // hitches in a row just before this frame
 };
 
 }  // namespace engine
