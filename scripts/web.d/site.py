@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the served site from Emscripten's output: the page, the launch screen's art the page
-shows before the game's first frame, the install manifest with icons drawn here, the service worker that keeps the offline copy, and a gzip copy of every file.
+shows before the game's first frame, the install manifest with icons drawn here, the service
+worker that keeps the offline copy, and a gzip copy of every file.
 Prints the size of the first download, compressed as the server sends it."""
 import gzip
 import hashlib

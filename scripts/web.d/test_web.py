@@ -301,7 +301,8 @@ def main():
         browser.open(url)
         browser.wait_for(shown("Home"), 40, "the home screen offline")
         browser.screenshot(os.path.join(args.shots, "7-offline.png"))
-        check(True, "a second visit starts offline")
+        check(browser.evaluate("navigator.serviceWorker.controller !== null"),
+              "a second visit starts offline, from the offline copy")
         browser.call("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
                      uploadThroughput=-1)
 
@@ -346,7 +347,10 @@ def main():
         seen = len(browser.events)
         browser.tap_css(206, 450)
         browser.wait_for(shown("Home"), 40, "the home screen after tapping the stopped card", seen)
-        check(True, "a tap on it starts the game again")
+        browser.pump(1.0)
+        check(not any(e["event"] == "store_write" and e.get("key") == "DailyRewardOpenDate"
+                      for e in browser.events[seen:]),
+              "a tap on it starts the game again on the saved game")
 
         # Leaving by the back gesture goes through the exit popup's YES: the quit saves and the
         # page is left.

@@ -59,9 +59,7 @@ struct Game {
     std::unique_ptr<engine::DynamicResolution> resolution;
     double lastFrameMs = 0.0;
     double lastWorkMs = 0.0;
-    // The canvas on the page (CSS pixels) and its backing store (the pixels drawn).
-    int width = 0;
-    int height = 0;
+    // The canvas's backing store (the pixels drawn) and the screen it was sized for.
     double deviceRatio = 0.0;
     int pixelWidth = 0;
     int pixelHeight = 0;
@@ -107,8 +105,6 @@ void FollowLayout(Game& game) {
         game.deviceRatio = deviceRatio;
         game.resolution = std::make_unique<engine::DynamicResolution>(deviceRatio);
     }
-    game.width = width;
-    game.height = height;
     const double ratio = game.resolution->pixelRatio();
     const int pixelWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
     const int pixelHeight = std::max(1, static_cast<int>(std::lround(height * ratio)));

@@ -29,6 +29,7 @@ class SoftwareRenderDevice final : public RenderDevice {
     void Present() override {}
     // The frame's pixels (not a render target's), without a copy.
     const std::vector<std::uint32_t>& frame();
+    bool drawingToTarget() const { return target_ != nullptr; }
     void ForgetTexture(std::uint64_t textureId) override;
 
   private:

@@ -55,17 +55,7 @@ SoftwareWindowDevice::SoftwareWindowDevice(std::unique_ptr<FrameOutput> output, 
     : output_(std::move(output)), frame_(std::make_unique<SoftwareRenderDevice>(width, height)) {}
 
 void SoftwareWindowDevice::Clear(const Color& color) {
-    frame_->Clear(drawingToTarget_ ? color : Color{color.r, color.g, color.b, 1.0f});
-}
-
-void SoftwareWindowDevice::BeginTarget(Texture& target) {
-    frame_->BeginTarget(target);
-    drawingToTarget_ = true;
-}
-
-void SoftwareWindowDevice::EndTarget() {
-    frame_->EndTarget();
-    drawingToTarget_ = false;
+    frame_->Clear(frame_->drawingToTarget() ? color : Color{color.r, color.g, color.b, 1.0f});
 }
 
 // Resized before drawing: a frame drawn at the old size could not be shown, and the page's

@@ -42,8 +42,8 @@ class SoftwareWindowDevice final : public RenderDevice {
         frame_->DrawTriangles(texture, vertices, indices);
     }
     void SetClip(std::optional<PixelRect> clip) override { frame_->SetClip(clip); }
-    void BeginTarget(Texture& target) override;
-    void EndTarget() override;
+    void BeginTarget(Texture& target) override { frame_->BeginTarget(target); }
+    void EndTarget() override { frame_->EndTarget(); }
     std::vector<std::uint32_t> ReadPixels() override { return frame_->ReadPixels(); }
     // Hands the frame to the output, unless the output was resized since the frame began.
     void Present() override;
@@ -54,7 +54,6 @@ class SoftwareWindowDevice final : public RenderDevice {
 
     std::unique_ptr<FrameOutput> output_;
     std::unique_ptr<SoftwareRenderDevice> frame_;
-    bool drawingToTarget_ = false;
 };
 
 }  // namespace engine
